@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs everything the project needs on a fresh Debian machine (run as root):
+# compilers for both targets, the i386 multiarch libraries, test and benchmark
+# frameworks, fonts, and the X tools used by the display tests.
+set -euo pipefail
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "setup-debian.sh: must run as root (it installs packages)" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
+
+# The package lists may be old or absent on a fresh machine.
+apt-get update -qq
+
+native=(
+  build-essential cmake ninja-build pkg-config g++-multilib file
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libfftw3-dev
+  libcairo2-dev libpango1.0-dev libsndfile1-dev libx11-dev
+  xvfb xdotool x11-utils
+  fontconfig fonts-urw-base35 fonts-dejavu-core fonts-liberation
+)
+i386=(
+  libcairo2-dev:i386 libpango1.0-dev:i386 libsndfile1-dev:i386 libx11-dev:i386
+)
+apt-get install -y -qq --no-install-recommends "${native[@]}" "${i386[@]}" >/dev/null
+
+# GoogleTest for i386 is not packaged: build it from Debian's source copy.
+gtest_prefix=/usr/local/lib/i386-gtest
+if [ ! -f "$gtest_prefix/lib/libgtest.a" ]; then
+  work=$(mktemp -d)
+  cmake -S /usr/src/googletest -B "$work" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-m32 -DCMAKE_CXX_FLAGS=-m32 \
+    -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=ON >/dev/null
+  cmake --build "$work" >/dev/null
+  cmake --install "$work" >/dev/null
+  rm -rf "$work"
+fi
+echo "setup-debian.sh: done"
