@@ -1,0 +1,50 @@
+// Scalar butterflies of the real FFT, shared by every variant so that the
+// vector code's remainders and the plain code compute the same bits. Each
+// vector variant repeats exactly this arithmetic lane by lane.
+#pragma once
+
+namespace trivo {
+
+// Radix-4 decimation in frequency, forward sign:
+//   y0 = (a + c) + (b + d)
+//   y1 = W^p  ((a - c) - i (b - d))
+//   y2 = W^2p ((a + c) - (b + d))
+//   y3 = W^3p ((a - c) + i (b - d))
+// w holds Re W^p, Im W^p, Re W^2p, Im W^2p, Re W^3p, Im W^3p.
+inline void Radix4Butterfly(const double xr[4], const double xi[4], const double w[6], double yr[4],
+                            double yi[4]) {
+  const double apcR = xr[0] + xr[2], apcI = xi[0] + xi[2];
+  const double amcR = xr[0] - xr[2], amcI = xi[0] - xi[2];
+  const double bpdR = xr[1] + xr[3], bpdI = xi[1] + xi[3];
+  const double bmdR = xr[1] - xr[3], bmdI = xi[1] - xi[3];
+  const double t1R = amcR + bmdI, t1I = amcI - bmdR;
+  const double t2R = apcR - bpdR, t2I = apcI - bpdI;
+  const double t3R = amcR - bmdI, t3I = amcI + bmdR;
+  yr[0] = apcR + bpdR;
+  yi[0] = apcI + bpdI;
+  yr[1] = t1R * w[0] - t1I * w[1];
+  yi[1] = t1R * w[1] + t1I * w[0];
+  yr[2] = t2R * w[2] - t2I * w[3];
+  yi[2] = t2R * w[3] + t2I * w[2];
+  yr[3] = t3R * w[4] - t3I * w[5];
+  yi[3] = t3R * w[5] + t3I * w[4];
+}
+
+// Splits Z[k] and Z[j], j = M - k, of the M-point complex transform of
+// z[n] = x[2n] + i x[2n+1] into bins k and j of the 2M-point real transform:
+//   E = (Z[k] + conj Z[j]) / 2,  O = (Z[k] - conj Z[j]) / 2i
+//   X[k] = E + W^k O,  X[j] = conj(E - W^k O),  W = e^(-2 pi i / 2M)
+// with the output scale folded into half = scale / 2.
+inline void SplitPair(double zkR, double zkI, double zjR, double zjI, double wR, double wI,
+                      double half, double* xk, double* xj) {
+  const double eR = (zkR + zjR) * half, eI = (zkI - zjI) * half;
+  const double dR = (zkR - zjR) * half, dI = (zkI + zjI) * half;
+  const double tR = wR * dI + wI * dR;
+  const double tI = wI * dI - wR * dR;
+  xk[0] = eR + tR;
+  xk[1] = eI + tI;
+  xj[0] = eR - tR;
+  xj[1] = tI - eI;
+}
+
+}  // namespace trivo

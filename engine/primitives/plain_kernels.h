@@ -1,0 +1,23 @@
+// The portable kernels; the tables of variants.h point at them.
+#pragma once
+
+namespace trivo {
+namespace plain {
+
+void Set(double value, double* dst, int len);
+void MulConst(const double* src, double value, double* dst, int len);
+void AddConst(const double* src, double value, double* dst, int len);
+void Add(const double* src1, const double* src2, double* dst, int len);
+void Mul(const double* src1, const double* src2, double* dst, int len);
+
+void IirFilter(double* srcDst, int len, int order, const double* b, const double* a, double* d);
+
+void Radix4First(const double* z, double* yr, double* yi, int m, const double* twiddles);
+void Radix4(const double* xr, const double* xi, double* yr, double* yi, int m, int s,
+            const double* twiddles);
+void Radix2Last(const double* xr, const double* xi, double* yr, double* yi, int s);
+void SplitReal(const double* zr, const double* zi, double* dst, int halfM, const double* wr,
+               const double* wi, double half);
+
+}  // namespace plain
+}  // namespace trivo

@@ -1,0 +1,61 @@
+// Processor variants of the hot kernels, bound through one table each. The
+// public operations check their arguments and then call the kernels of the
+// variant chosen once at start-up. Every variant computes bit-identical
+// results: the arithmetic of each element is written out in one fixed order
+// and no variant contracts into fused multiply-adds.
+//
+// Kernels take already checked arguments (non-null, len > 0).
+#pragma once
+
+namespace trivo {
+
+struct VectorKernels {
+  void (*set)(double value, double* dst, int len);
+  void (*mulConst)(const double* src, double value, double* dst, int len);
+  void (*addConst)(const double* src, double value, double* dst, int len);
+  void (*add)(const double* src1, const double* src2, double* dst, int len);
+  void (*mul)(const double* src1, const double* src2, double* dst, int len);
+};
+
+// Filters len samples in place with normalised taps b[0..N], a[1..N] (a[0] is
+// unused) and delay line d[0..N-1].
+struct IirKernels {
+  void (*filter)(double* srcDst, int len, int order, const double* b, const double* a, double* d);
+};
+
+// The stages of the real FFT: an M-point complex Stockham FFT on split real
+// and imaginary arrays, then the split of its result into the real spectrum.
+// Twiddles of a radix-4 stage of span n = 4m are six arrays of m values:
+// Re and Im of W^p, W^2p, W^3p with W = e^(-2 pi i / n), p = 0..m-1.
+struct FftKernels {
+  // First radix-4 stage (stride 1): reads M interleaved complex values z.
+  void (*radix4First)(const double* z, double* yr, double* yi, int m, const double* twiddles);
+  // Radix-4 stage of stride s (a multiple of 4) on split arrays.
+  void (*radix4)(const double* xr, const double* xi, double* yr, double* yi, int m, int s,
+                 const double* twiddles);
+  // Last radix-2 stage (span 2, stride s) when M is not a power of 4.
+  void (*radix2Last)(const double* xr, const double* xi, double* yr, double* yi, int s);
+  // Packs the N = 2M point real spectrum from the M-point complex result Z:
+  // bins 1..M/2-1 and their mirrors, with W^k in wr/wi and the scale folded
+  // into half = scale / 2. Bins 0, M/2 and M are left to the caller.
+  void (*splitReal)(const double* zr, const double* zi, double* dst, int halfM, const double* wr,
+                    const double* wi, double half);
+};
+
+struct PrimitiveKernels {
+  const char* name;
+  VectorKernels vector;
+  IirKernels iir;
+  FftKernels fft;
+};
+
+// The portable variant, always available.
+const PrimitiveKernels& PlainKernels();
+// The AVX2 variant, or null when it is not built for this target.
+const PrimitiveKernels* Avx2Kernels();
+// Whether the processor runs AVX2 code.
+bool ProcessorHasAvx2();
+// The variant chosen once at start-up for this processor.
+const PrimitiveKernels& ActiveKernels();
+
+}  // namespace trivo
