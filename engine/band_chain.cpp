@@ -1,0 +1,91 @@
+#include "engine/band_chain.h"
+
+#include <cstring>
+
+#include "engine/primitives/iir.h"
+#include "engine/primitives/vector.h"
+
+namespace trivo {
+
+namespace {
+
+constexpr int kSectionOrder = 4;  // every band state is made by IirInit of order 4
+
+void CopyDoubles(double* dst, const double* src, int count) {
+  std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(double));
+}
+
+}  // namespace
+
+int RunnableSections(int count) {
+  // The counts travel through setup files; a damaged one must not index past
+  // the four states.
+  if (count < 0) return 0;
+  return count > kMaxSections ? kMaxSections : count;
+}
+
+void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n) {
+  BandFilterDesign& design = band.design;
+  const bool fading = design.crossfadePending != 0;
+  if (fading) {
+    // The previous design continues from the memories the current chain has,
+    // so the fade-out is the old filter's own continuation.
+    VecMulConst(buffers.inputBlock, 1.0, buffers.scratchBlock, n);
+    const int previousCount = RunnableSections(design.previousSectionCount);
+    for (int k = 0; k < previousCount; ++k) {
+      double memory[kSectionOrder] = {};
+      IirGetDelayLine(design.currentStates[k], memory);
+      IirSetDelayLine(design.previousStates[k], memory);
+      IirFilterInPlace(buffers.scratchBlock, n, design.previousStates[k]);
+    }
+  }
+
+  VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
+  const int currentCount = RunnableSections(design.sectionCount);
+  for (int k = 0; k < currentCount; ++k) IirFilterInPlace(band.outputBlock, n, design.currentStates[k]);
+
+  if (fading) {
+    VecMulInPlace(buffers.crossfadeRamp + n, buffers.scratchBlock, n);
+    VecMulInPlace(buffers.crossfadeRamp, band.outputBlock, n);
+    VecAddInPlace(buffers.scratchBlock, band.outputBlock, n);
+    design.crossfadePending = 0;
+  }
+}
+
+void ApplyBandGain(BandSettings& band, double masterGainLinear, int n) {
+  double gain = masterGainLinear * band.gainLinear;
+  if (band.invertPhase == 1) gain = -gain;
+  VecMulConstInPlace(gain, band.outputBlock, n);
+}
+
+void DelayBand(BandSettings& band, double* scratch, int n) {
+  const int d = band.delaySamples;
+  if (d <= 0 || band.delayLine == nullptr) return;
+  double* line = band.delayLine;  // oldest first
+  double* out = band.outputBlock;
+  if (n < d) {
+    // The whole block goes into the line; its n oldest samples come out.
+    CopyDoubles(scratch, line, n);
+    std::memmove(line, line + n, static_cast<std::size_t>(d - n) * sizeof(double));
+    CopyDoubles(line + (d - n), out, n);
+  } else {
+    // The line comes out first, then the block's head; its tail stays.
+    CopyDoubles(scratch, line, d);
+    CopyDoubles(scratch + d, out, n - d);
+    CopyDoubles(line, out + (n - d), d);
+  }
+  CopyDoubles(out, scratch, n);
+}
+
+void CaptureBand(BandSettings& band, double inverseFullScale, int n) {
+  double* history = band.capture.history;
+  if (n < kSpectrumHistoryLength) {
+    std::memmove(history, history + n, static_cast<std::size_t>(kSpectrumHistoryLength - n) * sizeof(double));
+    VecMulConst(band.outputBlock, inverseFullScale, history + (kSpectrumHistoryLength - n), n);
+  } else {
+    VecMulConst(band.outputBlock + (n - kSpectrumHistoryLength), inverseFullScale, history,
+                kSpectrumHistoryLength);
+  }
+}
+
+}  // namespace trivo

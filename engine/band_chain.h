@@ -1,0 +1,39 @@
+// The steps one band's block goes through inside Process, each one vector
+// primitive over the n samples of the block (0 < n <= block length).
+//
+//   bypass:  outputBlock = input
+//   silent:  outputBlock = 0              (mute, muteAll or band inactive)
+//   else:    outputBlock = filter(input)  (crossfaded from the previous design
+//                                          after a redesign)
+//            outputBlock *= +-master x band gain
+//            outputBlock  = delayed by delaySamples across blocks
+//   always:  history <- outputBlock / fullScale
+//
+// [audio thread] No allocation, no lock.
+#pragma once
+
+#include "engine/processing_buffers.h"
+#include "engine/settings.h"
+
+namespace trivo {
+
+// The band's filter chain over input into its outputBlock; when a crossfade is
+// pending, the previous chain's output (in scratch) fades out along the
+// falling half of the ramp while the new one fades in along the rising half,
+// and the pending flag is cleared.
+void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n);
+
+// outputBlock *= masterGain x gain, negated when invertPhase is 1.
+void ApplyBandGain(BandSettings& band, double masterGainLinear, int n);
+
+// Delays outputBlock by delaySamples across block boundaries through the
+// band's delay line; scratch holds at least n values.
+void DelayBand(BandSettings& band, double* scratch, int n);
+
+// Appends outputBlock x inverseFullScale to the band's spectrum history.
+void CaptureBand(BandSettings& band, double inverseFullScale, int n);
+
+// A section count as stored, limited to the states that exist.
+int RunnableSections(int count);
+
+}  // namespace trivo

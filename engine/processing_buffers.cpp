@@ -1,0 +1,71 @@
+#include "engine/processing_buffers.h"
+
+#include <climits>
+#include <new>
+
+#include "engine/primitives/iir.h"
+#include "engine/primitives/vector.h"
+#include "engine/primitives/window.h"
+
+namespace trivo {
+
+namespace {
+
+double* AllocateZeroed(int count) { return new (std::nothrow) double[static_cast<std::size_t>(count)](); }
+
+void Free(double*& block) {
+  delete[] block;
+  block = nullptr;
+}
+
+}  // namespace
+
+void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings) {
+  Free(buffers.inputBlock);
+  Free(buffers.scratchBlock);
+  Free(buffers.crossfadeRamp);
+  buffers.blockLength = 0;
+  for (ChannelSettings& channel : settings.channels) {
+    for (BandSettings& band : channel.bands) Free(band.outputBlock);
+  }
+}
+
+bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings, int blockLength) {
+  ReleaseProcessingBuffers(buffers, settings);
+  // The ramp holds twice the block length, which must still be an int.
+  if (blockLength <= 0 || blockLength > INT_MAX / 2) return false;
+
+  buffers.inputBlock = AllocateZeroed(blockLength);
+  buffers.scratchBlock = AllocateZeroed(blockLength);
+  buffers.crossfadeRamp = AllocateZeroed(2 * blockLength);
+  bool complete = buffers.inputBlock && buffers.scratchBlock && buffers.crossfadeRamp;
+  for (ChannelSettings& channel : settings.channels) {
+    for (BandSettings& band : channel.bands) {
+      band.outputBlock = AllocateZeroed(blockLength);
+      complete = complete && band.outputBlock;
+    }
+  }
+  if (!complete) {
+    ReleaseProcessingBuffers(buffers, settings);
+    return false;
+  }
+  buffers.blockLength = blockLength;
+  VecSet(1.0, buffers.crossfadeRamp, 2 * blockLength);
+  WindowHannInPlace(buffers.crossfadeRamp, 2 * blockLength);
+  return true;
+}
+
+void ResetProcessingState(CrossoverSettings& settings) {
+  for (ChannelSettings& channel : settings.channels) {
+    for (BandSettings& band : channel.bands) {
+      for (int k = 0; k < kMaxSections; ++k) {
+        IirSetDelayLine(band.design.currentStates[k], nullptr);
+        IirSetDelayLine(band.design.previousStates[k], nullptr);
+      }
+      if (band.delayLine && band.delaySamples > 0) VecSet(0.0, band.delayLine, band.delaySamples);
+      VecSet(0.0, band.capture.history, kSpectrumHistoryLength);
+    }
+  }
+}
+
+}  // namespace trivo

@@ -1,0 +1,36 @@
+// The block buffers that Start prepares for Process, and the reset of every
+// memory the processing path carries from block to block.
+//
+// [UI / host thread, not running or inside the host's critical-change
+// bracket] All three functions allocate, free or overwrite state that Process
+// uses; none is called from Process.
+#pragma once
+
+#include "engine/settings.h"
+
+namespace trivo {
+
+struct ProcessingBuffers {
+  double* inputBlock = nullptr;     // blockLength values: the channel being processed
+  double* scratchBlock = nullptr;   // blockLength values: crossfade source and delay work
+  double* crossfadeRamp = nullptr;  // 2 x blockLength values: a Hann window, rising then falling
+  int blockLength = 0;              // 0 while absent
+};
+
+// Releases what was there, then gives inputBlock, scratchBlock and every
+// band's outputBlock blockLength zeroed doubles and crossfadeRamp 2 x
+// blockLength values of a Hann window. When any allocation fails, or the
+// length is not positive, everything is released (all absent) and the result
+// is false.
+bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings, int blockLength);
+
+// Frees the three buffers and the eight output blocks and marks them absent;
+// absent ones are skipped.
+void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings);
+
+// The fresh start of processing: both chains' IIR memories zeroed, every
+// delay line zero-filled over its delaySamples values, every spectrum
+// history zero-filled.
+void ResetProcessingState(CrossoverSettings& settings);
+
+}  // namespace trivo
