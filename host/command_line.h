@@ -1,0 +1,58 @@
+// The orvane command line: commands, options and the usage text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/audio_files.h"
+#include "host/pin_conversion.h"
+
+namespace trivo {
+
+enum class Command { kHelp, kInfo, kRender, kEditor, kScreenshot };
+
+// One --set NAME_OR_INDEX=VALUE, in the order given.
+struct ParameterSetting {
+  std::string target;
+  std::string value;
+};
+
+struct CommandLineOptions {
+  Command command = Command::kHelp;
+  std::string input;       // IN of render, editor, screenshot; empty: the test signal
+  std::string output;      // -o: DIR of render, FILE.png of screenshot
+  std::string plugin;      // --plugin; empty: the library beside the program
+  std::int32_t rate = 48000;
+  bool rateGiven = false;
+  std::int32_t block = 512;
+  PinSampleFormat pinFormat = PinSampleFormat::kFloat64;
+  OutputSampleFormat outFormat = OutputSampleFormat::kFloat64;
+  std::vector<ParameterSetting> settings;
+  std::string stateIn;     // --state
+  std::string stateOut;    // --save-state
+  std::string setupIn;     // --setup
+  std::string setupOut;    // --save-setup
+  bool trace = false;
+};
+
+struct ParsedCommandLine {
+  bool ok = false;
+  CommandLineOptions options;
+  std::string error;  // one line naming the problem when !ok
+};
+
+// Parses argv[1..argc). Options take their value as the next word or after
+// '=' (--block=256). --help anywhere asks for the usage text.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The text that --help prints.
+std::string UsageText();
+
+// Limits of the numeric options.
+constexpr std::int32_t kMinRate = 1000;
+constexpr std::int32_t kMaxRate = 768000;
+constexpr std::int32_t kMinBlock = 1;
+constexpr std::int32_t kMaxBlock = 1 << 20;
+
+}  // namespace trivo

@@ -1,0 +1,23 @@
+// orvane: the host program that loads the effect library and drives it.
+#include <cstdio>
+
+#include "host/command_line.h"
+#include "host/editor_actions.h"
+#include "host/info_command.h"
+#include "host/render_command.h"
+
+int main(int argc, char** argv) {
+  const trivo::ParsedCommandLine parsed = trivo::ParseCommandLine(argc, argv);
+  if (!parsed.ok) {
+    std::fprintf(stderr, "orvane: %s (see orvane --help)\n", parsed.error.c_str());
+    return 2;
+  }
+  switch (parsed.options.command) {
+    case trivo::Command::kHelp: std::fputs(trivo::UsageText().c_str(), stdout); return 0;
+    case trivo::Command::kInfo: return trivo::RunInfo(parsed.options);
+    case trivo::Command::kRender: return trivo::RunRender(parsed.options);
+    case trivo::Command::kEditor:
+    case trivo::Command::kScreenshot: return trivo::RunEditorCommand(parsed.options);
+  }
+  return 1;
+}

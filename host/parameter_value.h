@@ -1,0 +1,40 @@
+// Turning a --set NAME_OR_INDEX=VALUE into the parameter index and the value
+// bytes that SetParameter takes, by the kind the effect announced.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/parameter_table.h"
+#include "shell/kv_effect.h"
+
+namespace trivo {
+
+// Settable although never announced (the band lock): an integer 0..1.
+constexpr std::int32_t kUnannouncedBandLockIndex = 17;
+
+// The value as SetParameter reads it through its address.
+struct ParameterValue {
+  union {
+    std::int32_t ints[3];
+    double real;
+    kv::PinFormat pinFormat;
+  };
+  ParameterValue() : pinFormat() {}
+};
+
+// Finds the parameter: a decimal index of an announced parameter (or 17), or
+// an announced name. False with the reason in *error.
+bool ResolveParameter(const ParameterTable& table, const std::string& target,
+                      std::int32_t* index, std::string* error);
+
+// Encodes the text for the parameter: kind 7 a real number; kind 4 an integer
+// or the text of one of its list entries; kind 9 ON/OFF (or the switch's own
+// texts, or 1/0); kind 15 three comma-separated flags; kind 10 a pin format
+// name (f64, f32, s32, s16, s8) with blockSize as its sample count; the
+// unannounced index 17 an integer. False with the reason in *error.
+bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
+                          const std::string& text, std::int32_t blockSize, ParameterValue* value,
+                          std::string* error);
+
+}  // namespace trivo

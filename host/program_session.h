@@ -1,0 +1,38 @@
+// What every command does before its own work: open the effect library,
+// create the instance, take its parameter announcements, then apply the
+// options in this order: --state, --setup, each --set, --save-state,
+// --save-setup.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/command_line.h"
+#include "host/effect_library.h"
+#include "host/host_session.h"
+
+namespace trivo {
+
+struct ProgramSession {
+  std::unique_ptr<EffectLibrary> library;
+  std::unique_ptr<HostSession> session;  // declared after library: destroyed first
+};
+
+// Opens the library named by the options (or the default one) and creates an
+// instance at the sample rate. False with one line naming the file and the
+// reason in *error.
+bool OpenProgramSession(const CommandLineOptions& options, std::int32_t sampleRate,
+                        ProgramSession* program, std::string* error);
+
+// Applies --state, --setup, --set (in order), --save-state and --save-setup.
+// *usageError is set when a --set names no parameter or an invalid value (a
+// usage error, exit status 2); other failures name the file.
+bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options,
+                         std::string* error, bool* usageError);
+
+// Reads or writes a whole state file.
+bool ReadStateFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
+bool WriteStateFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                    std::string* error);
+
+}  // namespace trivo

@@ -1,0 +1,55 @@
+#include "host/render_command.h"
+
+#include <cstdio>
+
+#include "host/audio_files.h"
+#include "host/program_session.h"
+#include "host/progress_bar.h"
+#include "host/render.h"
+#include "host/test_signal.h"
+
+namespace trivo {
+
+int RunRender(const CommandLineOptions& options) {
+  std::string error;
+  StereoSignal input;
+  if (options.input.empty()) {
+    input = MakeTestSignal(options.rate);
+  } else {
+    if (!ReadStereoFile(options.input, &input, &error)) {
+      std::fprintf(stderr, "orvane: %s\n", error.c_str());
+      return 1;
+    }
+    if (options.rateGiven && options.rate != input.sampleRate) {
+      std::fprintf(stderr, "orvane: --rate %d ignored: %s brings its own rate, %d Hz\n",
+                   options.rate, options.input.c_str(), input.sampleRate);
+    }
+  }
+  ProgramSession program;
+  if (!OpenProgramSession(options, input.sampleRate, &program, &error)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return 1;
+  }
+  bool usageError = false;
+  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return usageError ? 2 : 1;
+  }
+  std::array<std::vector<double>, 8> outputs;
+  {
+    ProgressBar bar;
+    if (!RenderSignal(*program.session, input, &outputs,
+                      [&bar](double fraction) { bar.Update(fraction); }, &error)) {
+      bar.Finish();
+      std::fprintf(stderr, "orvane: %s: %s\n", program.library->path().c_str(), error.c_str());
+      return 1;
+    }
+  }
+  if (!WriteBandFiles(options.output, input.sampleRate, outputs, options.outFormat, &error)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace trivo
