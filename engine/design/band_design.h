@@ -1,0 +1,51 @@
+// One band's design from its settings: the sections to install per slot of
+// the band's four filter states, and the section count that the processing
+// path runs.
+//
+//   prototype        kind            slots installed            count
+//   Linkwitz-Riley   Low/High Pass   S, S (identity, identity   2
+//                                    for orders not 2/4/6/8)
+//                    Band Pass       S, S (orders 2, 4)         2
+//                                    S1, S1, S2, S2 (6, 8)      4
+//                                    other orders: design unchanged
+//                    All Pass        identity in all four       0
+//                    other kind      design unchanged
+//   Butterworth      Low/High/Band   sections 0..count-1        count
+//   Bessel           Low/High/Band   sections 0..count-1        count
+//                    All Pass, other kind: none                 0
+//   other prototype                  design unchanged
+#pragma once
+
+#include "engine/design/filter_section.h"
+
+namespace trivo {
+
+// The filter kinds and prototypes as a band's settings hold them.
+namespace band_codes {
+constexpr int kHighPass = 1;
+constexpr int kLowPass = 2;
+constexpr int kBandPass = 3;
+constexpr int kAllPass = 4;
+constexpr int kLinkwitzRiley = 0;
+constexpr int kButterworth = 1;
+constexpr int kBessel = 2;
+}  // namespace band_codes
+
+struct BandDesign {
+  // True: keep the installed design (states, stored taps and count) as it is.
+  bool unchanged = false;
+  // The count of sections the processing path runs after installation.
+  int sectionCount = 0;
+  // Slots 0..installedSlots-1 of sections are installed; the others keep
+  // whatever the band had.
+  int installedSlots = 0;
+  // Laid out per slot; identity where nothing was designed.
+  FilterSection sections[kMaxSections];
+};
+
+// f1: lower crossover frequency (High Pass cutoff, Band Pass lower edge);
+// f2: upper one (Low Pass cutoff, Band Pass upper edge); fs: sample rate (> 0).
+// Kind, prototype and order may hold any value.
+BandDesign DesignBand(int filterKind, int prototype, int order, double f1, double f2, double fs);
+
+}  // namespace trivo

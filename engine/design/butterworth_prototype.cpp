@@ -1,0 +1,19 @@
+#include "engine/design/butterworth_prototype.h"
+
+#include <cmath>
+
+#include "engine/design/prewarp.h"
+
+namespace trivo {
+
+int ButterworthSectionCount(int order) { return order / 2 + order % 2; }
+
+double ButterworthPoleAngle(int order, int i) {
+  return kPi * static_cast<double>(2 * i + order - 1) / static_cast<double>(2 * order);
+}
+
+double ButterworthQuadraticDamping(int order, int i) {
+  return -2.0 * std::cos(ButterworthPoleAngle(order, i));
+}
+
+}  // namespace trivo
