@@ -255,15 +255,18 @@ enum DefPropsWord : int {
 
 }  // namespace kv
 
-// The library's exports, resolved by the host with dlsym.
+// The library's exports, resolved by the host with dlsym. The library is built
+// with hidden visibility; only these three carry default visibility.
+#define KV_EFFECT_EXPORT __attribute__((visibility("default")))
+
 extern "C" {
 // Creates one instance; null when it cannot be allocated.
-kv::KVEffect* LoadEffect(kv::HostCallback callback, std::int32_t hostValue,
+KV_EFFECT_EXPORT kv::KVEffect* LoadEffect(kv::HostCallback callback, std::int32_t hostValue,
                          kv::WindowHandle parentWindow);
 // Destroys an instance through slot 0 with flag 1; returns 1, also for null.
-std::int32_t UnLoadEffect(kv::KVEffect* effect);
+KV_EFFECT_EXPORT std::int32_t UnLoadEffect(kv::KVEffect* effect);
 // Name (12 bytes), value 75 and, when record is not null, the pin counts.
-void KVZOLTDefProps(char* name, std::int32_t* value, std::int32_t* record);
+KV_EFFECT_EXPORT void KVZOLTDefProps(char* name, std::int32_t* value, std::int32_t* record);
 }
 
 using LoadEffectFn = decltype(&LoadEffect);
@@ -304,4 +307,23 @@ static_assert(offsetof(kv::ParamLockRecord, zeroByte) == 12);
 static_assert(offsetof(kv::ParamLockRecord, text) == 16);
 static_assert(offsetof(kv::ParamLockRecord, two) == 32);
 static_assert(offsetof(kv::ParamLockRecord, fortyAgain) == 36);
+
+// The base fields of the instance follow the virtual table pointer in the
+// host's order. offsetof on a class with virtual operations is conditionally
+// supported; GCC and Clang give the Itanium layout used here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+namespace kv {
+struct KVEffectLayout {
+  static_assert(sizeof(kv::KVEffect) == 44, "KVEffect base is 44 bytes");
+  static_assert(offsetof(kv::KVEffect, callback_) == 4, "callback after the virtual table");
+  static_assert(offsetof(kv::KVEffect, unsetWords_) == 8, "three words at 8");
+  static_assert(offsetof(kv::KVEffect, zeroByte_) == 20, "byte at 20");
+  static_assert(offsetof(kv::KVEffect, hostValue_) == 24, "host value at 24");
+  static_assert(offsetof(kv::KVEffect, zeroWords_) == 28, "two words at 28");
+  static_assert(offsetof(kv::KVEffect, parentWindow_) == 36, "parent window at 36");
+  static_assert(offsetof(kv::KVEffect, two_) == 40, "word 2 at 40");
+};
+}  // namespace kv
+#pragma GCC diagnostic pop
 #endif
