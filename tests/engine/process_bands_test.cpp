@@ -221,12 +221,13 @@ TEST_F(ProcessBandsTest, UnknownInputFlagsKeepTheBufferAndNullInputsReadAsZeros)
 
 TEST_F(ProcessBandsTest, NullOrUnknownOutputPinsAreSkipped) {
   rig_.settings().bypass = 1;
+  pins_.outputs[1].formatFlags = 0;
   pins_.outputs[2].data = nullptr;
-  pins_.outputs[3].formatFlags = 0;
   Process(rig_, pins_);
+  EXPECT_TRUE(pins_.OutputGuardsIntact(1, 0));
   EXPECT_TRUE(pins_.OutputGuardsIntact(2, 0));
-  EXPECT_TRUE(pins_.OutputGuardsIntact(3, 0));
-  EXPECT_EQ(pins_.Output(1, kBlock), left_);
+  EXPECT_EQ(pins_.Output(0, kBlock), left_);
+  EXPECT_EQ(pins_.Output(3, kBlock), left_);  // the pins after a skipped one are still written
   EXPECT_EQ(HistoryTail(rig_.band(0, 2), kBlock), Scaled(left_, 1.0 / kRigFullScale));
 }
 

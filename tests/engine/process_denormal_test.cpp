@@ -56,8 +56,7 @@ TEST_P(ProcessDenormalTest, TailFlushesToZeroInsideAndCallersMxcsrComesBack) {
     const double exact = std::ldexp(1e-300, -i);
     const bool normal = exact >= std::numeric_limits<double>::min();
     // Round to nearest or toward zero both give the exact halvings while normal.
-    if (normal) EXPECT_EQ(out[static_cast<std::size_t>(i)], exact) << i;
-    else EXPECT_EQ(out[static_cast<std::size_t>(i)], 0.0) << i;
+    EXPECT_EQ(out[static_cast<std::size_t>(i)], normal ? exact : 0.0) << i;
   }
   // Outside the guard the same filter keeps the denormal tail.
   std::vector<double> free = FilterThrough(kHalvingTail, impulse);

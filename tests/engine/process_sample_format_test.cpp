@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first set flag in the order 02, 04, 08, 10, 20, 40 decides.
         WriteCase{"Float64BeforeInt32", kSampleFloat64 | kSampleInt32, {3.5}, LittleEndian(DoubleBits(3.5), 8)},
         WriteCase{"Int16BeforeFloat32", kSampleInt16 | kSampleFloat32 | 0x80, {-3.5}, LittleEndian(0xFFFD, 2)},
+        WriteCase{"Int16BeforeInt8", kSampleInt8 | kSampleInt16, {-2.0}, LittleEndian(0xFFFE, 2)},
         WriteCase{"Int8BeforeEightByte", kSampleInt8 | kSample8Byte, {5.9}, {0x05}},
         WriteCase{"Float32BeforeEightByte", kSampleFloat32 | kSample8Byte, {1.0}, LittleEndian(0x3F800000u, 4)}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
