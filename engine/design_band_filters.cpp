@@ -1,0 +1,60 @@
+#include "engine/design_band_filters.h"
+
+#include <algorithm>
+
+#include "engine/design/band_design.h"
+#include "engine/primitives/iir.h"
+
+namespace trivo {
+namespace {
+
+static_assert(kHighPass == band_codes::kHighPass && kLowPass == band_codes::kLowPass &&
+                  kBandPass == band_codes::kBandPass && kAllPass == band_codes::kAllPass,
+              "filter kinds as the designs read them");
+static_assert(kLinkwitzRiley == band_codes::kLinkwitzRiley && kButterworth == band_codes::kButterworth &&
+                  kBessel == band_codes::kBessel,
+              "prototypes as the designs read them");
+
+// A count read from the band record, bounded to the four states it has.
+int BoundedCount(int count) { return std::clamp(count, 0, kMaxSections); }
+
+void ReinstallStoredSections(BandFilterDesign& design, HostPort& host) {
+  CriticalChange bracket(host);
+  const int count = BoundedCount(design.sectionCount);
+  for (int i = 0; i < count; ++i) IirSetTaps(design.sectionTaps[i].Taps(), design.currentStates[i]);
+}
+
+void InstallDesign(const BandDesign& next, BandFilterDesign& design, HostPort& host) {
+  CriticalChange bracket(host);
+  design.previousSectionCount = BoundedCount(design.sectionCount);
+  for (int i = 0; i < design.previousSectionCount; ++i) IirSetTaps(design.sectionTaps[i].Taps(), design.previousStates[i]);
+  design.crossfadePending = 1;
+  if (next.unchanged) return;
+  const int slots = BoundedCount(next.installedSlots);
+  for (int i = 0; i < slots; ++i) {
+    IirSetTaps(next.sections[i].Taps(), design.currentStates[i]);
+    design.sectionTaps[i] = next.sections[i];
+  }
+  design.sectionCount = next.sectionCount;
+}
+
+}  // namespace
+
+void DesignBandFilters(CrossoverSettings& settings, int sampleRate, HostPort& host) {
+  const double fs = static_cast<double>(sampleRate);
+  for (ChannelSettings& channel : settings.channels) {
+    for (BandSettings& band : channel.bands) {
+      BandFilterDesign& design = band.design;
+      if (sampleRate <= 0) {
+        ReinstallStoredSections(design, host);
+        continue;
+      }
+      if (design.redesignRequested == 0) continue;
+      const BandDesign next =
+          DesignBand(band.filterKind, band.prototype, band.slopeOrder, band.lowFreq, band.highFreq, fs);
+      InstallDesign(next, design, host);
+    }
+  }
+}
+
+}  // namespace trivo

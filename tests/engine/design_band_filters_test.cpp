@@ -1,0 +1,352 @@
+// Installing the band designs: the critical-change bracket per band, the
+// previous design kept for the crossfade, and the cases that only re-install
+// or keep the design. Filters are checked by running an impulse through the
+// live states against a direct-form reference of the expected taps.
+#include "engine/design_band_filters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/design/band_design.h"
+#include "engine/primitives/iir.h"
+
+namespace trivo {
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr int kImpulseLength = 64;
+constexpr int kOrder = 4;
+
+// Records the bracket as "131"/"132" and lets a test look at the settings
+// when a bracket opens and closes.
+class BracketRecorder : public HostPort {
+ public:
+  void ParameterChanged(std::int32_t index) override { events.push_back("29:" + std::to_string(index)); }
+  void BeginCriticalChange() override {
+    events.push_back("131");
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (onBegin) onBegin();
+  }
+  void EndCriticalChange() override {
+    if (onEnd) onEnd();
+    events.push_back("132");
+    --depth;
+  }
+  void SlopeListChanged(std::int32_t prototype) override { events.push_back("30:" + std::to_string(prototype)); }
+
+  // True when the events are exactly `pairs` bracket pairs, none nested.
+  bool IsPairs(int pairs) const {
+    if (static_cast<int>(events.size()) != 2 * pairs || deepest > 1) return false;
+    for (int i = 0; i < pairs; ++i)
+      if (events[2 * i] != "131" || events[2 * i + 1] != "132") return false;
+    return true;
+  }
+
+  std::vector<std::string> events;
+  int depth = 0;
+  int deepest = 0;
+  std::function<void()> onBegin;
+  std::function<void()> onEnd;
+};
+
+struct BandSetup {
+  int kind, prototype, order;
+  double f1, f2;
+};
+
+class DesignBandFiltersTest : public testing::Test {
+ protected:
+  DesignBandFiltersTest() : settings_(std::make_unique<CrossoverSettings>()) {
+    const FilterSection identity = FilterSection::Identity();
+    for (ChannelSettings& channel : settings_->channels)
+      for (BandSettings& band : channel.bands)
+        for (int i = 0; i < kMaxSections; ++i) {
+          EXPECT_EQ(IirInit(&band.design.currentStates[i], identity.Taps(), kOrder, nullptr), 0);
+          EXPECT_EQ(IirInit(&band.design.previousStates[i], identity.Taps(), kOrder, nullptr), 0);
+        }
+    // Every band a plain design unless a test changes it.
+    for (int c = 0; c < kChannelCount; ++c)
+      for (int b = 0; b < kBandCount; ++b) Setup(c, b, {kLowPass, kLinkwitzRiley, 4, 100.0, 1000.0});
+  }
+  ~DesignBandFiltersTest() override {
+    for (ChannelSettings& channel : settings_->channels)
+      for (BandSettings& band : channel.bands)
+        for (int i = 0; i < kMaxSections; ++i) {
+          IirFree(band.design.currentStates[i]);
+          IirFree(band.design.previousStates[i]);
+        }
+  }
+
+  BandSettings& Band(int c, int b) { return settings_->channels[c].bands[b]; }
+  BandFilterDesign& Design(int c, int b) { return Band(c, b).design; }
+
+  void Setup(int c, int b, const BandSetup& s) {
+    BandSettings& band = Band(c, b);
+    band.filterKind = s.kind;
+    band.prototype = s.prototype;
+    band.slopeOrder = s.order;
+    band.lowFreq = s.f1;
+    band.highFreq = s.f2;
+  }
+
+  void Run(int sampleRate = kSampleRate) { DesignBandFilters(*settings_, sampleRate, host_); }
+
+  std::unique_ptr<CrossoverSettings> settings_;
+  BracketRecorder host_;
+};
+
+// Impulse response of states[0..count) in cascade. Leaves the states' delay
+// lines as they were.
+std::vector<double> ImpulseThrough(IirState* const* states, int count) {
+  std::vector<double> x(kImpulseLength, 0.0);
+  x[0] = 1.0;
+  for (int i = 0; i < count; ++i) {
+    double saved[kOrder];
+    IirGetDelayLine(states[i], saved);
+    IirSetDelayLine(states[i], nullptr);
+    IirFilterInPlace(x.data(), kImpulseLength, states[i]);
+    IirSetDelayLine(states[i], saved);
+  }
+  return x;
+}
+
+// The same by the direct-form difference equation of the taps.
+std::vector<double> ReferenceImpulse(const FilterSection* sections, int count) {
+  std::vector<long double> x(kImpulseLength, 0.0L);
+  x[0] = 1.0L;
+  for (int s = 0; s < count; ++s) {
+    std::vector<long double> y(kImpulseLength, 0.0L);
+    for (int n = 0; n < kImpulseLength; ++n) {
+      long double acc = 0.0L;
+      for (int k = 0; k <= kOrder && k <= n; ++k) acc += sections[s].b[k] * x[n - k];
+      for (int k = 1; k <= kOrder && k <= n; ++k) acc -= sections[s].a[k] * y[n - k];
+      y[n] = acc / sections[s].a[0];
+    }
+    x = y;
+  }
+  return std::vector<double>(x.begin(), x.end());
+}
+
+void ExpectSameResponse(const std::vector<double>& got, const std::vector<double>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t n = 0; n < got.size(); ++n) EXPECT_NEAR(got[n], expected[n], 1e-12) << "sample " << n;
+}
+
+bool SameSection(const FilterSection& x, const FilterSection& y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+TEST_F(DesignBandFiltersTest, EachBandGetsItsOwnDesignInsideOneBracket) {
+  const BandSetup setups[kBandCount] = {{kLowPass, kButterworth, 5, 5.0, 250.0},
+                                        {kBandPass, kLinkwitzRiley, 8, 250.0, 1200.0},
+                                        {kBandPass, kBessel, 3, 1200.0, 5000.0},
+                                        {kHighPass, kBessel, 2, 5000.0, 22000.0}};
+  for (int c = 0; c < kChannelCount; ++c)
+    for (int b = 0; b < kBandCount; ++b) Setup(c, b, setups[(b + c) % kBandCount]);
+
+  // At the k-th bracket the k-th band, in channel-then-band order, changes
+  // only between its opening and its closing.
+  int opened = 0, closed = 0;
+  host_.onBegin = [&] {
+    const BandFilterDesign& d = Design(opened / kBandCount, opened % kBandCount);
+    EXPECT_EQ(d.crossfadePending, 0) << "band " << opened << " changed before its bracket";
+    EXPECT_EQ(d.sectionCount, 0);
+    ++opened;
+  };
+  host_.onEnd = [&] {
+    EXPECT_EQ(Design(closed / kBandCount, closed % kBandCount).crossfadePending, 1);
+    ++closed;
+  };
+  Run();
+  EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+
+  for (int c = 0; c < kChannelCount; ++c)
+    for (int b = 0; b < kBandCount; ++b) {
+      SCOPED_TRACE(testing::Message() << "channel " << c << " band " << b);
+      const BandSetup& s = setups[(b + c) % kBandCount];
+      const BandDesign expected = DesignBand(s.kind, s.prototype, s.order, s.f1, s.f2, kSampleRate);
+      const BandFilterDesign& d = Design(c, b);
+      ASSERT_EQ(d.sectionCount, expected.sectionCount);
+      for (int i = 0; i < d.sectionCount; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], expected.sections[i])) << i;
+      ExpectSameResponse(ImpulseThrough(d.currentStates, d.sectionCount),
+                         ReferenceImpulse(expected.sections, expected.sectionCount));
+      EXPECT_EQ(d.previousSectionCount, 0);
+      EXPECT_EQ(d.crossfadePending, 1);
+    }
+}
+
+// Two calls without processing: the previous chain holds what the first call installed.
+TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne) {
+  Setup(1, 2, {kLowPass, kButterworth, 5, 100.0, 900.0});
+  Run();
+  FilterSection first[kMaxSections];
+  std::memcpy(first, Design(1, 2).sectionTaps, sizeof first);
+  const int firstCount = Design(1, 2).sectionCount;
+  ASSERT_EQ(firstCount, 3);
+
+  Setup(1, 2, {kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0});
+  host_.events.clear();
+  Run();
+  EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+  const BandFilterDesign& d = Design(1, 2);
+  EXPECT_EQ(d.previousSectionCount, firstCount);
+  EXPECT_EQ(d.crossfadePending, 1);
+  ExpectSameResponse(ImpulseThrough(d.previousStates, d.previousSectionCount), ReferenceImpulse(first, firstCount));
+  const BandDesign second = DesignBand(kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0, kSampleRate);
+  ASSERT_EQ(d.sectionCount, 4);
+  ExpectSameResponse(ImpulseThrough(d.currentStates, 4), ReferenceImpulse(second.sections, 4));
+}
+
+// "Design unchanged" keeps the installed design but still brackets, keeps
+// the previous design and asks for a crossfade.
+TEST_F(DesignBandFiltersTest, UnchangedDesignKeepsTheInstalledSections) {
+  Setup(0, 1, {kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0});
+  Run();
+  const BandDesign installed = DesignBand(kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0, kSampleRate);
+  const BandSetup unchangedCases[] = {{kBandPass, kLinkwitzRiley, 3, 800.0, 1600.0},
+                                      {kLowPass, 7, 4, 800.0, 1600.0},
+                                      {11, kLinkwitzRiley, 4, 800.0, 1600.0}};
+  for (const BandSetup& s : unchangedCases) {
+    SCOPED_TRACE(testing::Message() << s.kind << " " << s.prototype << " " << s.order);
+    Setup(0, 1, s);
+    Design(0, 1).crossfadePending = 0;  // as after a processed block
+    host_.events.clear();
+    Run();
+    EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+    const BandFilterDesign& d = Design(0, 1);
+    EXPECT_EQ(d.sectionCount, 2);
+    EXPECT_EQ(d.previousSectionCount, 2);
+    EXPECT_EQ(d.crossfadePending, 1);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], installed.sections[i]));
+    ExpectSameResponse(ImpulseThrough(d.currentStates, 2), ReferenceImpulse(installed.sections, 2));
+    ExpectSameResponse(ImpulseThrough(d.previousStates, 2), ReferenceImpulse(installed.sections, 2));
+  }
+}
+
+// Slots a design does not list keep their taps; All Pass differs by prototype.
+TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
+  Setup(0, 0, {kBandPass, kLinkwitzRiley, 6, 400.0, 4000.0});
+  Run();
+  const BandDesign wide = DesignBand(kBandPass, kLinkwitzRiley, 6, 400.0, 4000.0, kSampleRate);
+
+  // Linkwitz-Riley low pass installs slots 0 and 1 only.
+  Setup(0, 0, {kLowPass, kLinkwitzRiley, 4, 5.0, 800.0});
+  Run();
+  BandFilterDesign& d = Design(0, 0);
+  EXPECT_EQ(d.sectionCount, 2);
+  for (int i = 2; i < 4; ++i) {
+    EXPECT_TRUE(SameSection(d.sectionTaps[i], wide.sections[i])) << i;
+    ExpectSameResponse(ImpulseThrough(&d.currentStates[i], 1), ReferenceImpulse(&wide.sections[i], 1));
+  }
+
+  // Butterworth All Pass: count 0, states and stored taps left alone.
+  FilterSection before[kMaxSections];
+  std::memcpy(before, d.sectionTaps, sizeof before);
+  Setup(0, 0, {kAllPass, kButterworth, 4, 5.0, 800.0});
+  Run();
+  EXPECT_EQ(d.sectionCount, 0);
+  EXPECT_EQ(d.previousSectionCount, 2);
+  EXPECT_EQ(std::memcmp(before, d.sectionTaps, sizeof before), 0);
+  ExpectSameResponse(ImpulseThrough(d.currentStates, 4), ReferenceImpulse(before, 4));
+
+  // Linkwitz-Riley All Pass: identity in all four slots, count 0.
+  Setup(0, 0, {kAllPass, kLinkwitzRiley, 4, 5.0, 800.0});
+  Run();
+  EXPECT_EQ(d.sectionCount, 0);
+  EXPECT_EQ(d.previousSectionCount, 0);
+  const FilterSection identity = FilterSection::Identity();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], identity)) << i;
+  std::vector<double> impulse(kImpulseLength, 0.0);
+  impulse[0] = 1.0;
+  ExpectSameResponse(ImpulseThrough(d.currentStates, 4), impulse);
+}
+
+// Without a valid sample rate the stored sections are re-installed and
+// nothing else changes.
+TEST_F(DesignBandFiltersTest, NoSampleRateOnlyReinstallsTheStoredSections) {
+  const BandDesign stored = DesignBand(kBandPass, kButterworth, 6, 300.0, 3000.0, kSampleRate);
+  for (int sampleRate : {0, -1, -48000}) {
+    SCOPED_TRACE(sampleRate);
+    BandFilterDesign& d = Design(1, 3);
+    std::memcpy(d.sectionTaps, stored.sections, sizeof d.sectionTaps);
+    d.sectionCount = 3;
+    d.previousSectionCount = 1;
+    d.crossfadePending = 0;
+    host_.events.clear();
+    Run(sampleRate);
+    EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+    EXPECT_EQ(d.sectionCount, 3);
+    EXPECT_EQ(d.previousSectionCount, 1);
+    EXPECT_EQ(d.crossfadePending, 0);
+    EXPECT_EQ(std::memcmp(d.sectionTaps, stored.sections, sizeof d.sectionTaps), 0);
+    ExpectSameResponse(ImpulseThrough(d.currentStates, 3), ReferenceImpulse(stored.sections, 3));
+    // The previous chain is not touched: still the identity.
+    std::vector<double> impulse(kImpulseLength, 0.0);
+    impulse[0] = 1.0;
+    ExpectSameResponse(ImpulseThrough(d.previousStates, 4), impulse);
+    for (int c = 0; c < kChannelCount; ++c)
+      for (int b = 0; b < kBandCount; ++b) EXPECT_EQ(Design(c, b).crossfadePending, 0);
+  }
+}
+
+TEST_F(DesignBandFiltersTest, BandWithoutARedesignRequestIsSkipped) {
+  Design(0, 3).redesignRequested = 0;
+  Design(1, 0).redesignRequested = 0;
+  Run();
+  EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount - 2));
+  for (const BandFilterDesign* d : {&Design(0, 3), &Design(1, 0)}) {
+    EXPECT_EQ(d->sectionCount, 0);
+    EXPECT_EQ(d->crossfadePending, 0);
+    EXPECT_TRUE(SameSection(d->sectionTaps[0], FilterSection{}));
+  }
+  EXPECT_EQ(Design(0, 2).sectionCount, 2);
+}
+
+TEST_F(DesignBandFiltersTest, DelayLinesAreLeftAlone) {
+  BandFilterDesign& d = Design(0, 2);
+  double lines[2][kMaxSections][kOrder];
+  for (int i = 0; i < kMaxSections; ++i)
+    for (int k = 0; k < kOrder; ++k) {
+      lines[0][i][k] = 0.25 * (i + 1) + k;
+      lines[1][i][k] = -0.5 * (i + 1) - k;
+    }
+  for (int i = 0; i < kMaxSections; ++i) {
+    IirSetDelayLine(d.currentStates[i], lines[0][i]);
+    IirSetDelayLine(d.previousStates[i], lines[1][i]);
+  }
+  Run();
+  Run();
+  Run(0);
+  for (int i = 0; i < kMaxSections; ++i) {
+    double current[kOrder], previous[kOrder];
+    IirGetDelayLine(d.currentStates[i], current);
+    IirGetDelayLine(d.previousStates[i], previous);
+    for (int k = 0; k < kOrder; ++k) {
+      EXPECT_EQ(current[k], lines[0][i][k]);
+      EXPECT_EQ(previous[k], lines[1][i][k]);
+    }
+  }
+}
+
+// A count outside 0..4 in the band record never reaches past the four states.
+TEST_F(DesignBandFiltersTest, CountsOutsideTheFourSlotsAreBounded) {
+  BandFilterDesign& d = Design(1, 1);
+  d.sectionCount = 9;
+  Run(0);
+  EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+  d.sectionCount = 9;
+  Run();
+  EXPECT_EQ(d.previousSectionCount, kMaxSections);
+  EXPECT_EQ(d.sectionCount, 2);
+  d.sectionCount = -3;
+  Run();
+  EXPECT_EQ(d.previousSectionCount, 0);
+}
+
+}  // namespace
+}  // namespace trivo
