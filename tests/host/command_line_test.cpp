@@ -1,0 +1,123 @@
+// The command line: what good command lines parse into, and the one-line
+// reason of each bad one.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/command_line.h"
+
+namespace trivo {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> words) {
+  words.insert(words.begin(), "orvane");
+  std::vector<const char*> argv;
+  for (const std::string& w : words) argv.push_back(w.c_str());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, GoodCommandLines) {
+  struct Case {
+    std::vector<std::string> words;
+    std::function<void(const CommandLineOptions&)> check;
+  };
+  const Case cases[] = {
+      {{"info"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.command, Command::kInfo);
+         EXPECT_EQ(o.block, 512);
+         EXPECT_EQ(o.rate, 48000);
+         EXPECT_FALSE(o.rateGiven);
+         EXPECT_EQ(o.pinFormat, PinSampleFormat::kFloat64);
+         EXPECT_EQ(o.outFormat, OutputSampleFormat::kFloat64);
+         EXPECT_TRUE(o.plugin.empty());
+       }},
+      {{"render", "-o", "out"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.command, Command::kRender);
+         EXPECT_EQ(o.output, "out");
+         EXPECT_TRUE(o.input.empty());
+       }},
+      {{"render", "in.flac", "--block=256", "-o", "d", "--rate", "44100", "--pin-format", "s16",
+        "--out-format=s24", "--plugin", "/x/lib.so", "--trace"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.input, "in.flac");
+         EXPECT_EQ(o.block, 256);
+         EXPECT_EQ(o.rate, 44100);
+         EXPECT_TRUE(o.rateGiven);
+         EXPECT_EQ(o.pinFormat, PinSampleFormat::kInt16);
+         EXPECT_EQ(o.outFormat, OutputSampleFormat::kInt24);
+         EXPECT_EQ(o.plugin, "/x/lib.so");
+         EXPECT_TRUE(o.trace);
+       }},
+      {{"info", "--set", "4=2", "--set=Link Channel=ON", "--set", "20=1,0,1", "--set",
+        "Filter Slope=24 dB/oct"},
+       [](const CommandLineOptions& o) {
+         ASSERT_EQ(o.settings.size(), 4u);
+         EXPECT_EQ(o.settings[0].target, "4");
+         EXPECT_EQ(o.settings[0].value, "2");
+         EXPECT_EQ(o.settings[1].target, "Link Channel");
+         EXPECT_EQ(o.settings[1].value, "ON");
+         EXPECT_EQ(o.settings[2].value, "1,0,1");
+         EXPECT_EQ(o.settings[3].value, "24 dB/oct");
+       }},
+      {{"info", "--state", "a.st", "--save-state", "b.st", "--setup", "c.dat", "--save-setup",
+        "d.dat"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.stateIn, "a.st");
+         EXPECT_EQ(o.stateOut, "b.st");
+         EXPECT_EQ(o.setupIn, "c.dat");
+         EXPECT_EQ(o.setupOut, "d.dat");
+       }},
+      {{"screenshot", "in.wav", "-o", "shot.png"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.command, Command::kScreenshot);
+         EXPECT_EQ(o.output, "shot.png");
+       }},
+      {{"editor"}, [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kEditor); }},
+      {{"render", "--bogus", "--help"},
+       [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kHelp); }},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.words);
+    ASSERT_TRUE(parsed.ok) << c.words[0] << ": " << parsed.error;
+    c.check(parsed.options);
+  }
+}
+
+TEST(CommandLine, BadCommandLinesNameTheProblem) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"play"}, "unknown command play"},
+      {{"--block", "4", "info"}, "an option before the command: --block"},
+      {{"render"}, "render needs -o DIR"},
+      {{"screenshot"}, "screenshot needs -o FILE.png"},
+      {{"info", "in.wav"}, "info takes no input file"},
+      {{"render", "a.wav", "b.wav", "-o", "d"}, "more than one input file"},
+      {{"render", "-o"}, "-o needs a value"},
+      {{"info", "--block", "0"}, "--block 0: not a block size"},
+      {{"info", "--block", "12x"}, "--block 12x: not a block size"},
+      {{"info", "--rate", "-44100"}, "--rate -44100: not a sample rate"},
+      {{"info", "--pin-format", "s24"}, "--pin-format s24: not one of"},
+      {{"info", "--out-format", "s8"}, "--out-format s8: not one of"},
+      {{"info", "--set", "4"}, "--set 4: expected NAME_OR_INDEX=VALUE"},
+      {{"info", "--set", "=2"}, "--set =2: expected NAME_OR_INDEX=VALUE"},
+      {{"info", "--state"}, "--state needs a value"},
+      {{"info", "--trace=yes"}, "--trace takes no value"},
+      {{"info", "--frobnicate"}, "unknown option --frobnicate"},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.words);
+    EXPECT_FALSE(parsed.ok) << c.error;
+    EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+        << "expected \"" << c.error << "\", got \"" << parsed.error << "\"";
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+  }
+}
+
+}  // namespace
+}  // namespace trivo

@@ -1,0 +1,57 @@
+// Helpers of the host tests: the paths of the libraries and the program under
+// test, a scratch directory, running orvane as a process, and a session on
+// the fake effect.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/effect_library.h"
+#include "host/host_session.h"
+
+namespace trivo::testing {
+
+constexpr const char* kFakeEffectPath = FAKE_EFFECT_PATH;
+constexpr const char* kNotAnEffectPath = NOT_AN_EFFECT_PATH;
+constexpr const char* kOrvanePath = ORVANE_PATH;
+constexpr const char* kRealEffectPath = REAL_EFFECT_PATH;
+
+bool FileExists(const std::string& path);
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object goes.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+struct ProgramRun {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs orvane with the arguments (no shell), capturing both streams.
+ProgramRun RunOrvane(const std::vector<std::string>& arguments);
+
+// The fake effect library and one session on it.
+struct FakeSession {
+  std::unique_ptr<EffectLibrary> library;
+  std::unique_ptr<HostSession> session;
+};
+FakeSession OpenFake(const SessionConfig& config = SessionConfig());
+
+// Writes a mono or stereo f64 WAV file.
+void WriteWav(const std::string& path, int sampleRate, int channels,
+              const std::vector<double>& interleaved);
+// Reads a whole sound file (interleaved doubles); sets rate and channels.
+std::vector<double> ReadSound(const std::string& path, int* sampleRate, int* channels);
+
+}  // namespace trivo::testing
