@@ -1,0 +1,82 @@
+// Whole-channel changes: channel copy, preset store and recall, and channel
+// images from a setup file or the host's stored state. Everything but the
+// store goes through the setters, so each value is clamped, announced and
+// shown as if it had been set by hand.
+#include "engine/channel_image.h"
+#include "engine/crossover.h"
+#include "engine/setter_limits.h"
+
+namespace trivo {
+namespace {
+
+bool ValidChannelWord(std::intptr_t word) { return word >= 0 && word < kChannelCount; }
+bool ValidPreset(std::intptr_t word) { return word >= 0 && word < kPresetCount; }
+
+}  // namespace
+
+void Crossover::ApplySettings(int mode, int index, std::intptr_t record) {
+  switch (mode) {
+    case kApplyCopyChannel:
+      if (ValidChannel(index) && ValidChannelWord(record)) CopyChannel(index, static_cast<int>(record));
+      break;
+    case kApplyStorePreset:
+      if (ValidPreset(index) && ValidChannelWord(record)) StorePreset(index, static_cast<int>(record));
+      break;
+    case kApplyRecallPreset:
+      if (ValidChannel(index) && ValidPreset(record)) RecallPreset(index, static_cast<int>(record));
+      break;
+    case kApplyChannelImage:
+      if (ValidChannel(index) && record != 0) {
+        ApplyChannelImage(index, *reinterpret_cast<const ChannelSettings*>(record));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Crossover::CopyChannel(int destination, int source) {
+  if (!ValidChannel(destination) || !ValidChannel(source)) return;
+  ApplyImage(destination, ImageOfChannel(settings_.channels[source]));
+}
+
+void Crossover::StorePreset(int preset, int channel) {
+  if (!ValidPreset(preset) || !ValidChannel(channel)) return;
+  settings_.presets[preset] = PresetOfImage(ImageOfChannel(settings_.channels[channel]));
+}
+
+void Crossover::RecallPreset(int channel, int preset) {
+  if (!ValidChannel(channel) || !ValidPreset(preset)) return;
+  ApplyImage(channel, ImageOfPreset(settings_.presets[preset]));
+}
+
+void Crossover::ApplyChannelImage(int channel, const ChannelSettings& image) {
+  if (!ValidChannel(channel)) return;
+  ApplyImage(channel, ImageOfChannel(image));
+}
+
+// The fixed order: channel switches first; per band the shape (activity,
+// prototype, slope, kind) before the frequencies whose limits depend on it,
+// then levels and switches; the crossover locks last, once both edges of
+// every band and every kind are in place.
+void Crossover::ApplyImage(int ch, const ChannelImage& image) {
+  SetMuteAll(ch, image.muteAll, true);
+  SetMasterGain(ch, image.masterGainDb, true);
+  for (int b = 0; b < kBandCount; ++b) {
+    const ChannelImage::Band& band = image.bands[b];
+    SetBandActive(ch, b, band.active, true);
+    SetPrototype(ch, b, band.prototype, true);
+    SetSlopeOrder(ch, b, band.slopeOrder, true);
+    SetFilterKind(ch, b, band.filterKind, true);
+    SetLowFrequency(ch, b, band.lowFreq, true, true);
+    SetHighFrequency(ch, b, band.highFreq, true, true);
+    SetBandGain(ch, b, band.gainDb, true, true);
+    SetInvertPhase(ch, b, band.invertPhase, true);
+    SetBandLock(ch, b, band.bandLock, true);
+    SetDelay(ch, b, band.delaySamples, true);
+  }
+  for (int lock = 1; lock <= kLockCount; ++lock) SetCrossoverLock(ch, lock, image.crossoverLock[lock - 1], true);
+  RefreshAfter(2);
+}
+
+}  // namespace trivo

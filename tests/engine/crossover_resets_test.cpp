@@ -1,0 +1,131 @@
+// Which filter memories and delay lines each setter clears: the current
+// chain of the bands that start sounding again or change shape, never the
+// previous chain, and the delay lines only where the band comes back.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/primitives/iir.h"
+#include "support/crossover_recorders.h"
+
+namespace trivo::crossover_test {
+namespace {
+
+constexpr int kDelay = 8;
+
+// Every band of both channels gets non-zero memories in both chains and a
+// delay line full of sevens.
+void FillMemories(Crossover& c) {
+  const double memory[4] = {1, 2, 3, 4};
+  for (int ch = 0; ch < kChannelCount; ++ch) {
+    for (int b = 0; b < kBandCount; ++b) {
+      BandSettings& band = c.settings().channels[ch].bands[b];
+      for (int k = 0; k < kMaxSections; ++k) {
+        IirSetDelayLine(band.design.currentStates[k], memory);
+        IirSetDelayLine(band.design.previousStates[k], memory);
+      }
+      if (band.delaySamples == 0) c.SetDelay(ch, b, kDelay, false);
+      for (int i = 0; i < band.delaySamples; ++i) band.delayLine[i] = 7;
+    }
+  }
+}
+
+bool ChainIsZero(IirState* const (&states)[kMaxSections]) {
+  for (IirState* state : states) {
+    double memory[4] = {9, 9, 9, 9};
+    IirGetDelayLine(state, memory);
+    for (double m : memory) {
+      if (m != 0) return false;
+    }
+  }
+  return true;
+}
+
+bool ChainIsUntouched(IirState* const (&states)[kMaxSections]) {
+  for (IirState* state : states) {
+    double memory[4] = {};
+    IirGetDelayLine(state, memory);
+    if (memory[0] != 1 || memory[1] != 2 || memory[2] != 3 || memory[3] != 4) return false;
+  }
+  return true;
+}
+
+bool DelayIsZero(const BandSettings& band) {
+  for (int i = 0; i < band.delaySamples; ++i) {
+    if (band.delayLine[i] != 0) return false;
+  }
+  return true;
+}
+
+// Bit ch * 4 + band.
+constexpr unsigned kAll = 0xFF;
+constexpr unsigned Bit(int ch, int band) { return 1u << (ch * 4 + band); }
+
+struct ResetCase {
+  const char* name;
+  std::function<void(Crossover&)> before;  // runs before the memories are filled
+  std::function<void(Crossover&)> action;
+  unsigned currentCleared;
+  unsigned delayCleared;
+};
+
+const ResetCase kResetCases[] = {
+    {"mute on", nullptr, [](Crossover& c) { c.SetMute(1); }, 0, 0},
+    {"mute off", [](Crossover& c) { c.SetMute(1); }, [](Crossover& c) { c.SetMute(0); }, kAll, kAll},
+    {"mute all off", [](Crossover& c) { c.SetMuteAll(1, 1, false); },
+     [](Crossover& c) { c.SetMuteAll(1, 0, false); }, 0xF0, 0xF0},
+    {"mute all on", nullptr, [](Crossover& c) { c.SetMuteAll(0, 1, false); }, 0, 0},
+    {"band back on", [](Crossover& c) { c.SetBandActive(0, 2, 0, false); },
+     [](Crossover& c) { c.SetBandActive(0, 2, 1, false); }, Bit(0, 2), Bit(0, 2)},
+    {"band off", nullptr, [](Crossover& c) { c.SetBandActive(0, 2, 0, false); }, 0, 0},
+    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, false); }, Bit(1, 3), 0},
+    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, false); }, Bit(0, 1), 0},
+    {"slope order", nullptr, [](Crossover& c) { c.SetSlopeOrder(0, 0, 8, false); }, Bit(0, 0), 0},
+    {"linked slope order", [](Crossover& c) { c.SetLinkChannels(1); },
+     [](Crossover& c) { c.SetSlopeOrder(0, 1, 2, true); }, Bit(0, 1) | Bit(1, 1), 0},
+    {"gain", nullptr, [](Crossover& c) { c.SetBandGain(0, 0, 5, true, true); }, 0, 0},
+    {"frequency", nullptr, [](Crossover& c) { c.SetLowFrequency(0, 1, 700, true, true); }, 0, 0},
+};
+
+TEST(CrossoverResets, EachSetterClearsItsOwnBandsOnly) {
+  for (const ResetCase& c : kResetCases) {
+    SCOPED_TRACE(c.name);
+    CrossoverRig rig;
+    if (c.before) c.before(*rig);
+    FillMemories(*rig);
+    c.action(*rig);
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+      for (int b = 0; b < kBandCount; ++b) {
+        SCOPED_TRACE("channel " + std::to_string(ch) + " band " + std::to_string(b));
+        const BandSettings& band = rig->settings().channels[ch].bands[b];
+        const bool cleared = (c.currentCleared & Bit(ch, b)) != 0;
+        EXPECT_EQ(ChainIsZero(band.design.currentStates), cleared);
+        if (!cleared) {
+          EXPECT_TRUE(ChainIsUntouched(band.design.currentStates));
+        }
+        EXPECT_TRUE(ChainIsUntouched(band.design.previousStates));
+        EXPECT_EQ(DelayIsZero(band), (c.delayCleared & Bit(ch, b)) != 0);
+      }
+    }
+  }
+}
+
+TEST(CrossoverResets, ClearingHappensInsideTheHostBracket) {
+  CrossoverRig rig;
+  rig->SetMute(1);
+  FillMemories(*rig);
+  const BandSettings& band = rig->settings().channels[1].bands[3];
+  bool filledAtBegin = false;
+  bool clearedAtEnd = false;
+  rig.host.onBegin = [&] { filledAtBegin = !DelayIsZero(band); };
+  rig.host.onEnd = [&] { clearedAtEnd = DelayIsZero(band) && ChainIsZero(band.design.currentStates); };
+  rig.ClearEvents();
+  rig->SetMute(0);
+  EXPECT_EQ(rig.host.events, (std::vector<std::string>{"29:2", "131", "132"}));
+  EXPECT_TRUE(filledAtBegin);
+  EXPECT_TRUE(clearedAtEnd);
+}
+
+}  // namespace
+}  // namespace trivo::crossover_test
