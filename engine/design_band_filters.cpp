@@ -11,8 +11,8 @@ namespace {
 static_assert(kHighPass == band_codes::kHighPass && kLowPass == band_codes::kLowPass &&
                   kBandPass == band_codes::kBandPass && kAllPass == band_codes::kAllPass,
               "filter kinds as the designs read them");
-static_assert(kLinkwitzRiley == band_codes::kLinkwitzRiley && kButterworth == band_codes::kButterworth &&
-                  kBessel == band_codes::kBessel,
+static_assert(kLinkwitzRiley == band_codes::kLinkwitzRiley &&
+                  kButterworth == band_codes::kButterworth && kBessel == band_codes::kBessel,
               "prototypes as the designs read them");
 
 // A count read from the band record, bounded to the four states it has.
@@ -27,7 +27,8 @@ void ReinstallStoredSections(BandFilterDesign& design, HostPort& host) {
 void InstallDesign(const BandDesign& next, BandFilterDesign& design, HostPort& host) {
   CriticalChange bracket(host);
   design.previousSectionCount = BoundedCount(design.sectionCount);
-  for (int i = 0; i < design.previousSectionCount; ++i) IirSetTaps(design.sectionTaps[i].Taps(), design.previousStates[i]);
+  for (int i = 0; i < design.previousSectionCount; ++i)
+    IirSetTaps(design.sectionTaps[i].Taps(), design.previousStates[i]);
   design.crossfadePending = 1;
   if (next.unchanged) return;
   const int slots = BoundedCount(next.installedSlots);
@@ -50,8 +51,8 @@ void DesignBandFilters(CrossoverSettings& settings, int sampleRate, HostPort& ho
         continue;
       }
       if (design.redesignRequested == 0) continue;
-      const BandDesign next =
-          DesignBand(band.filterKind, band.prototype, band.slopeOrder, band.lowFreq, band.highFreq, fs);
+      const BandDesign next = DesignBand(band.filterKind, band.prototype, band.slopeOrder,
+                                         band.lowFreq, band.highFreq, fs);
       InstallDesign(next, design, host);
     }
   }

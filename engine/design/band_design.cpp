@@ -96,13 +96,17 @@ BandDesign DesignBand(int filterKind, int prototype, int order, double f1, doubl
           filterKind, f1, f2,
           [&](double f, FilterSection* s) { return DesignButterworthLowPass(f, fs, order, s); },
           [&](double f, FilterSection* s) { return DesignButterworthHighPass(f, fs, order, s); },
-          [&](double lo, double hi, FilterSection* s) { return DesignButterworthBandPass(lo, hi, fs, order, s); });
+          [&](double lo, double hi, FilterSection* s) {
+            return DesignButterworthBandPass(lo, hi, fs, order, s);
+          });
     case kBessel:
       return SequentialBand(
           filterKind, f1, f2,
           [&](double f, FilterSection* s) { return DesignBesselLowPass(f, fs, order, s); },
           [&](double f, FilterSection* s) { return DesignBesselHighPass(f, fs, order, s); },
-          [&](double lo, double hi, FilterSection* s) { return DesignBesselBandPass(lo, hi, fs, order, s); });
+          [&](double lo, double hi, FilterSection* s) {
+            return DesignBesselBandPass(lo, hi, fs, order, s);
+          });
     default:
       return UnchangedDesign();
   }

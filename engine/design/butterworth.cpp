@@ -41,7 +41,8 @@ int LowPassSections(double K, int order, FilterSection* sections) {
   if (order <= 0) return 0;
   int slot = 0;
   if (order % 2 == 1) sections[slot++] = FirstOrderLowPass(K);
-  for (int i = 1; i <= order / 2; ++i) sections[slot++] = QuadraticLowPass(K, ButterworthPoleAngle(order, i));
+  for (int i = 1; i <= order / 2; ++i)
+    sections[slot++] = QuadraticLowPass(K, ButterworthPoleAngle(order, i));
   return slot;
 }
 

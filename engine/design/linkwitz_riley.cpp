@@ -85,15 +85,17 @@ bool DesignLinkwitzRileyHighPass(double f1, double fs, int order, FilterSection&
   return true;
 }
 
-int DesignLinkwitzRileyBandPass(double f1, double f2, double fs, int order, FilterSection* sections) {
+int DesignLinkwitzRileyBandPass(double f1, double f2, double fs, int order,
+                                FilterSection* sections) {
   switch (order) {
     case 2:
       sections[0] = BandPassSectionFromFirstOrder(MakeBandPassTransform(f1, f2, fs));
       return 1;
     case 4: {
       // K = 1 exactly when the band is half the sample rate wide.
-      const BandPassTransform t = fs == 2.0 * (f2 - f1) ? MakeBandPassTransformWithCutoff(1.0, f1, f2, fs)
-                                                         : MakeBandPassTransform(f1, f2, fs);
+      const BandPassTransform t = fs == 2.0 * (f2 - f1)
+                                      ? MakeBandPassTransformWithCutoff(1.0, f1, f2, fs)
+                                      : MakeBandPassTransform(f1, f2, fs);
       sections[0] = BandPassSectionFromQuadratic(t, std::sqrt(2.0));
       return 1;
     }

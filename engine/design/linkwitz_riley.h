@@ -35,6 +35,7 @@ bool DesignLinkwitzRileyHighPass(double f1, double fs, int order, FilterSection&
 // (s + 1) and S2 from s^2 + s + 1, order 8 S1 and S2 from the quadratics with
 // g = -2 cos(5 pi / 8) and -2 cos(7 pi / 8). Returns the number of distinct
 // sections written (1 or 2), 0 for any other order.
-int DesignLinkwitzRileyBandPass(double f1, double f2, double fs, int order, FilterSection* sections);
+int DesignLinkwitzRileyBandPass(double f1, double f2, double fs, int order,
+                                FilterSection* sections);
 
 }  // namespace trivo

@@ -19,7 +19,9 @@ constexpr double kFs = 48000.0;
 constexpr double kF1 = 400.0;
 constexpr double kF2 = 4000.0;
 
-bool Same(const FilterSection& x, const FilterSection& y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+bool Same(const FilterSection& x, const FilterSection& y) {
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
 
 bool IsIdentity(const FilterSection& s) { return Same(s, FilterSection::Identity()); }
 
@@ -73,7 +75,8 @@ TEST(BandDesignTable, SectionCountsAndSlotLayouts) {
       {kBandPass, -1, 4, true, 0, 0, "----"},
   };
   for (const LayoutCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " prototype " << c.prototype << " order " << c.order);
+    SCOPED_TRACE(testing::Message()
+                 << "kind " << c.kind << " prototype " << c.prototype << " order " << c.order);
     const BandDesign d = DesignBand(c.kind, c.prototype, c.order, kF1, kF2, kFs);
     EXPECT_EQ(d.unchanged, c.unchanged);
     if (!c.unchanged) {
@@ -88,7 +91,8 @@ TEST(BandDesignTable, SectionCountsAndSlotLayouts) {
       EXPECT_FALSE(IsIdentity(d.sections[i])) << "slot " << i;
       for (int j = 0; j < kMaxSections; ++j) {
         if (c.layout[j] == '-') continue;
-        EXPECT_EQ(Same(d.sections[i], d.sections[j]), c.layout[i] == c.layout[j]) << "slots " << i << ", " << j;
+        EXPECT_EQ(Same(d.sections[i], d.sections[j]), c.layout[i] == c.layout[j])
+            << "slots " << i << ", " << j;
       }
     }
   }

@@ -14,15 +14,19 @@ namespace {
 
 using test::ComplexL;
 
-std::vector<double> AsDouble(const std::vector<long double>& p) { return std::vector<double>(p.begin(), p.end()); }
+std::vector<double> AsDouble(const std::vector<long double>& p) {
+  return std::vector<double>(p.begin(), p.end());
+}
 
 TEST(BesselFactors, CubicGivesTheRealPoleFactorThenThePairFactor) {
   const std::vector<long double> P = test::NormalisedBesselPolynomial(3);
   const CubicFactors f = FactorCubic(AsDouble(P).data());
   ComplexL real = 0, pair = 0;
   for (const ComplexL& p : test::PolynomialRoots(P)) {
-    if (std::fabs(p.imag()) < 1e-12L) real = p;
-    else if (p.imag() > 0) pair = p;
+    if (std::fabs(p.imag()) < 1e-12L)
+      real = p;
+    else if (p.imag() > 0)
+      pair = p;
   }
   // 1 - s / p for the real pole; (1 - s/p)(1 - s/conj p) for the pair.
   EXPECT_NEAR(f.linear[0], -1.0L / real.real(), 1e-14);

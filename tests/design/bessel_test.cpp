@@ -27,7 +27,8 @@ long double OmegaL(long double f, long double fs) { return 2.0L * std::tan(kPiL 
 
 // Level (dB) of 1 / P(j x) for the normalised Bessel polynomial of order n.
 long double PrototypeDb(int n, long double x) {
-  return -20.0L * std::log10(std::abs(EvaluateDescending(NormalisedBesselPolynomial(n), ComplexL(0.0L, x))));
+  return -20.0L *
+         std::log10(std::abs(EvaluateDescending(NormalisedBesselPolynomial(n), ComplexL(0.0L, x))));
 }
 
 // The frequency each order designs at: order 2 moves f2 up by 1.272 and f1 down by 0.786.
@@ -133,7 +134,8 @@ TEST(BesselDesign, BandPassFollowsTheAnalogBandPassResponse) {
     const long double B = omega2 - omega1;
     for (double f = 10.0; f < 23900.0; f *= 1.17) {
       const long double omega = OmegaL(f, kFs);
-      test::ExpectMagnitude(bp.s, count, f, kFs, PrototypeDb(n, (omega * omega - omega0 * omega0) / (B * omega)));
+      test::ExpectMagnitude(bp.s, count, f, kFs,
+                            PrototypeDb(n, (omega * omega - omega0 * omega0) / (B * omega)));
     }
     const long double f0 = std::atan(omega0 / 2.0L) * kFs / kPiL;
     EXPECT_NEAR(CascadeMagnitudeDb(bp.s, count, f0, kFs), 0.0L, 1e-9);

@@ -41,7 +41,8 @@ long double AnalyticHighPassDb(int n, long double f, long double fc, long double
 }
 
 // A band pass maps the prototype through X = (W^2 - W1 W2) / (W (W2 - W1)), W = tan(pi f / fs).
-long double AnalyticBandPassDb(int n, long double f, long double f1, long double f2, long double fs) {
+long double AnalyticBandPassDb(int n, long double f, long double f1, long double f2,
+                               long double fs) {
   const long double w = WarpL(f, fs), w1 = WarpL(f1, fs), w2 = WarpL(f2, fs);
   const long double x = (w * w - w1 * w2) / (w * (w2 - w1));
   return -10.0L * std::log10(1.0L + std::pow(std::fabs(x), 2.0L * n));
@@ -156,9 +157,15 @@ TEST(ButterworthDesign, OrderEightBandPassIsFourSectionsOfOrderFour) {
 TEST(ButterworthDesign, OrdersOutsideOneToEightStayWithinFourSections) {
   using Design = int (*)(double, double, int, FilterSection*);
   const Design designs[] = {
-      [](double, double fs, int n, FilterSection* s) { return DesignButterworthLowPass(1000.0, fs, n, s); },
-      [](double, double fs, int n, FilterSection* s) { return DesignButterworthHighPass(1000.0, fs, n, s); },
-      [](double, double fs, int n, FilterSection* s) { return DesignButterworthBandPass(400.0, 4000.0, fs, n, s); },
+      [](double, double fs, int n, FilterSection* s) {
+        return DesignButterworthLowPass(1000.0, fs, n, s);
+      },
+      [](double, double fs, int n, FilterSection* s) {
+        return DesignButterworthHighPass(1000.0, fs, n, s);
+      },
+      [](double, double fs, int n, FilterSection* s) {
+        return DesignButterworthBandPass(400.0, 4000.0, fs, n, s);
+      },
   };
   const FilterSection guard = {{7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}};
   for (Design design : designs) {

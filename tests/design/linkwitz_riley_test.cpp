@@ -23,10 +23,14 @@ constexpr long double kMinus6Db = -6.0205999132796240L;  // 20 log10(1/2)
 // Analog half-order Butterworth polynomials, with the rounded quartic used at order 8.
 std::vector<long double> HalfOrderPrototype(int order) {
   switch (order) {
-    case 2: return {1.0L, 1.0L};
-    case 4: return {1.0L, std::sqrt(2.0L), 1.0L};
-    case 6: return {1.0L, 2.0L, 2.0L, 1.0L};
-    default: return {1.0L, 2.613L, 3.414L, 2.613L, 1.0L};
+    case 2:
+      return {1.0L, 1.0L};
+    case 4:
+      return {1.0L, std::sqrt(2.0L), 1.0L};
+    case 6:
+      return {1.0L, 2.0L, 2.0L, 1.0L};
+    default:
+      return {1.0L, 2.613L, 3.414L, 2.613L, 1.0L};
   }
 }
 

@@ -57,7 +57,8 @@ TEST(AnalogBandPass, IsThePrototypeFactorAtTheBandPassFrequency) {
     std::vector<double> F;
     double omega0, B;
   };
-  const std::vector<Case> cases = {{{0.8, 1.0}, 0.4, 0.3}, {{1.0, 1.3, 0.9}, 1.7, 2.2}, {{2.0, 0.5, 1.0}, 0.05, 0.01}};
+  const std::vector<Case> cases = {
+      {{0.8, 1.0}, 0.4, 0.3}, {{1.0, 1.3, 0.9}, 1.7, 2.2}, {{2.0, 0.5, 1.0}, 0.05, 0.01}};
   for (const Case& c : cases) {
     const int m = static_cast<int>(c.F.size()) - 1;
     double num[5] = {9, 9, 9, 9, 9}, den[5] = {9, 9, 9, 9, 9};
@@ -67,7 +68,8 @@ TEST(AnalogBandPass, IsThePrototypeFactorAtTheBandPassFrequency) {
     const std::vector<long double> N(num, num + 2 * m + 1), D(den, den + 2 * m + 1);
     for (double x : {0.01, 0.3, 1.0, 2.5, 10.0}) {
       const ComplexL s(0.0L, x);
-      const ComplexL mapped = (s * s + static_cast<long double>(c.omega0 * c.omega0)) / (static_cast<long double>(c.B) * s);
+      const ComplexL mapped = (s * s + static_cast<long double>(c.omega0 * c.omega0)) /
+                              (static_cast<long double>(c.B) * s);
       const ComplexL expected = 1.0L / EvaluateDescending(F, mapped);
       const ComplexL got = EvaluateDescending(N, s) / EvaluateDescending(D, s);
       EXPECT_NEAR(std::abs(got - expected), 0.0L, 1e-12L * std::abs(expected)) << x;

@@ -27,7 +27,9 @@ constexpr int kOrder = 4;
 // when a bracket opens and closes.
 class BracketRecorder : public HostPort {
  public:
-  void ParameterChanged(std::int32_t index) override { events.push_back("29:" + std::to_string(index)); }
+  void ParameterChanged(std::int32_t index) override {
+    events.push_back("29:" + std::to_string(index));
+  }
   void BeginCriticalChange() override {
     events.push_back("131");
     ++depth;
@@ -39,7 +41,9 @@ class BracketRecorder : public HostPort {
     events.push_back("132");
     --depth;
   }
-  void SlopeListChanged(std::int32_t prototype) override { events.push_back("30:" + std::to_string(prototype)); }
+  void SlopeListChanged(std::int32_t prototype) override {
+    events.push_back("30:" + std::to_string(prototype));
+  }
 
   // True when the events are exactly `pairs` bracket pairs, none nested.
   bool IsPairs(int pairs) const {
@@ -73,7 +77,8 @@ class DesignBandFiltersTest : public testing::Test {
         }
     // Every band a plain design unless a test changes it.
     for (int c = 0; c < kChannelCount; ++c)
-      for (int b = 0; b < kBandCount; ++b) Setup(c, b, {kLowPass, kLinkwitzRiley, 4, 100.0, 1000.0});
+      for (int b = 0; b < kBandCount; ++b)
+        Setup(c, b, {kLowPass, kLinkwitzRiley, 4, 100.0, 1000.0});
   }
   ~DesignBandFiltersTest() override {
     for (ChannelSettings& channel : settings_->channels)
@@ -139,7 +144,9 @@ void ExpectSameResponse(const std::vector<double>& got, const std::vector<double
   for (size_t n = 0; n < got.size(); ++n) EXPECT_NEAR(got[n], expected[n], 1e-12) << "sample " << n;
 }
 
-bool SameSection(const FilterSection& x, const FilterSection& y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+bool SameSection(const FilterSection& x, const FilterSection& y) {
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
 
 TEST_F(DesignBandFiltersTest, EachBandGetsItsOwnDesignInsideOneBracket) {
   const BandSetup setups[kBandCount] = {{kLowPass, kButterworth, 5, 5.0, 250.0},
@@ -172,7 +179,8 @@ TEST_F(DesignBandFiltersTest, EachBandGetsItsOwnDesignInsideOneBracket) {
       const BandDesign expected = DesignBand(s.kind, s.prototype, s.order, s.f1, s.f2, kSampleRate);
       const BandFilterDesign& d = Design(c, b);
       ASSERT_EQ(d.sectionCount, expected.sectionCount);
-      for (int i = 0; i < d.sectionCount; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], expected.sections[i])) << i;
+      for (int i = 0; i < d.sectionCount; ++i)
+        EXPECT_TRUE(SameSection(d.sectionTaps[i], expected.sections[i])) << i;
       ExpectSameResponse(ImpulseThrough(d.currentStates, d.sectionCount),
                          ReferenceImpulse(expected.sections, expected.sectionCount));
       EXPECT_EQ(d.previousSectionCount, 0);
@@ -196,7 +204,8 @@ TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne
   const BandFilterDesign& d = Design(1, 2);
   EXPECT_EQ(d.previousSectionCount, firstCount);
   EXPECT_EQ(d.crossfadePending, 1);
-  ExpectSameResponse(ImpulseThrough(d.previousStates, d.previousSectionCount), ReferenceImpulse(first, firstCount));
+  ExpectSameResponse(ImpulseThrough(d.previousStates, d.previousSectionCount),
+                     ReferenceImpulse(first, firstCount));
   const BandDesign second = DesignBand(kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0, kSampleRate);
   ASSERT_EQ(d.sectionCount, 4);
   ExpectSameResponse(ImpulseThrough(d.currentStates, 4), ReferenceImpulse(second.sections, 4));
@@ -224,7 +233,8 @@ TEST_F(DesignBandFiltersTest, UnchangedDesignKeepsTheInstalledSections) {
     EXPECT_EQ(d.crossfadePending, 1);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], installed.sections[i]));
     ExpectSameResponse(ImpulseThrough(d.currentStates, 2), ReferenceImpulse(installed.sections, 2));
-    ExpectSameResponse(ImpulseThrough(d.previousStates, 2), ReferenceImpulse(installed.sections, 2));
+    ExpectSameResponse(ImpulseThrough(d.previousStates, 2),
+                       ReferenceImpulse(installed.sections, 2));
   }
 }
 
@@ -241,7 +251,8 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   EXPECT_EQ(d.sectionCount, 2);
   for (int i = 2; i < 4; ++i) {
     EXPECT_TRUE(SameSection(d.sectionTaps[i], wide.sections[i])) << i;
-    ExpectSameResponse(ImpulseThrough(&d.currentStates[i], 1), ReferenceImpulse(&wide.sections[i], 1));
+    ExpectSameResponse(ImpulseThrough(&d.currentStates[i], 1),
+                       ReferenceImpulse(&wide.sections[i], 1));
   }
 
   // Butterworth All Pass: count 0, states and stored taps left alone.

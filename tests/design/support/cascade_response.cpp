@@ -23,13 +23,16 @@ ComplexL CascadeResponse(const FilterSection* sections, int count, long double f
   return h;
 }
 
-long double CascadeMagnitudeDb(const FilterSection* sections, int count, long double f, long double fs) {
+long double CascadeMagnitudeDb(const FilterSection* sections, int count, long double f,
+                               long double fs) {
   return 20.0L * std::log10(std::abs(CascadeResponse(sections, count, f, fs)));
 }
 
-void ExpectMagnitude(const FilterSection* sections, int count, long double f, long double fs, long double expectedDb) {
+void ExpectMagnitude(const FilterSection* sections, int count, long double f, long double fs,
+                     long double expectedDb) {
   const long double got = std::abs(CascadeResponse(sections, count, f, fs));
-  EXPECT_NEAR(got, std::pow(10.0L, expectedDb / 20.0L), 1e-9L) << "at " << f << " Hz, expected " << expectedDb << " dB";
+  EXPECT_NEAR(got, std::pow(10.0L, expectedDb / 20.0L), 1e-9L)
+      << "at " << f << " Hz, expected " << expectedDb << " dB";
 }
 
 ComplexL EvaluateDescending(const std::vector<long double>& poly, ComplexL s) {
@@ -38,15 +41,16 @@ ComplexL EvaluateDescending(const std::vector<long double>& poly, ComplexL s) {
   return v;
 }
 
-std::vector<long double> Multiply(const std::vector<long double>& p, const std::vector<long double>& q) {
+std::vector<long double> Multiply(const std::vector<long double>& p,
+                                  const std::vector<long double>& q) {
   std::vector<long double> r(p.size() + q.size() - 1, 0.0L);
   for (size_t i = 0; i < p.size(); ++i)
     for (size_t j = 0; j < q.size(); ++j) r[i + j] += p[i] * q[j];
   return r;
 }
 
-void BilinearReference(const std::vector<long double>& num, const std::vector<long double>& den, long double K,
-                       std::vector<long double>& b, std::vector<long double>& a) {
+void BilinearReference(const std::vector<long double>& num, const std::vector<long double>& den,
+                       long double K, std::vector<long double>& b, std::vector<long double>& a) {
   // Each s^m becomes (1 - z^-1)^m (1 + z^-1)^(N-1-m) / K^m after clearing (1 + z^-1)^(N-1).
   const int N = static_cast<int>(num.size());
   b.assign(N, 0.0L);
