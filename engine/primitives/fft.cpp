@@ -23,6 +23,10 @@ namespace {
 constexpr int kMaxOrder = 27;
 constexpr int kMaxRadix4Stages = 13;  // log4 of the largest M, 2^26
 constexpr std::size_t kAlignment = 64;
+constexpr int kImagGap = 16;  // doubles between the halves of the work area
+
+// Doubles of work area for M complex points.
+std::size_t WorkDoubles(std::size_t m) { return 2 * m + kImagGap; }
 
 }  // namespace
 
@@ -31,7 +35,7 @@ struct FftSpecReal {
   int order;
   int flag;
   int hint;
-  int bufferBytes;  // 0 for N <= 4, else N doubles plus kAlignment
+  int bufferBytes;  // 0 for N <= 4, else the work area plus kAlignment
   double scale;     // 1/N, 1/sqrt(N) or 1
   int radix4Stages;
   bool radix2Last;
@@ -87,34 +91,44 @@ void TransformTiny(const double* x, double* dst, const FftSpecReal* spec) {
   }
 }
 
-// The general path, N >= 8. work holds N aligned doubles. src may equal dst.
+// A ping-pong area of the complex stages: M real parts and M imaginary parts.
+struct Area {
+  double* re;
+  double* im;
+};
+
+// The general path, N >= 8. work holds WorkDoubles(m) aligned doubles; src
+// may equal dst.
 void Transform(const double* src, double* dst, const FftSpecReal* spec, double* work) {
   const FftKernels& k = ActiveKernels().fft;
   const int m = 1 << (spec->order - 1);  // complex points
   const int stages = spec->radix4Stages + (spec->radix2Last ? 1 : 0);
-  double* areas[2] = {work, dst};  // the last stage must land in the work area
+  // The last stage must land in the work area, whose imaginary half sits a
+  // little past the real half so that equal indices of the two do not alias
+  // in the cache.
+  const Area areas[2] = {{work, work + m + kImagGap}, {dst, dst + m}};
   const double* input = src;
   if ((stages - 1) % 2 == 1 && src == dst) {
     // The first stage would write over its own input: read a copy.
     std::memcpy(work, src, static_cast<std::size_t>(2 * m) * sizeof(double));
     input = work;
   }
-  double* out = areas[(stages - 1) % 2];
-  k.radix4First(input, out, out + m, m / 4, spec->stageTwiddles[0]);
+  Area out = areas[(stages - 1) % 2];
+  k.radix4First(input, out.re, out.im, m / 4, spec->stageTwiddles[0]);
   int stride = 4;
   for (int stage = 1; stage < stages; ++stage) {
-    const double* in = out;
+    const Area in = out;
     out = areas[(stages - 1 - stage) % 2];
     if (stage < spec->radix4Stages) {
       const int span = m / stride;
-      k.radix4(in, in + m, out, out + m, span / 4, stride, spec->stageTwiddles[stage]);
+      k.radix4(in.re, in.im, out.re, out.im, span / 4, stride, spec->stageTwiddles[stage]);
       stride *= 4;
     } else {
-      k.radix2Last(in, in + m, out, out + m, m / 2);
+      k.radix2Last(in.re, in.im, out.re, out.im, m / 2);
     }
   }
-  const double* zr = work;
-  const double* zi = work + m;
+  const double* zr = areas[0].re;
+  const double* zi = areas[0].im;
   const double s = spec->scale;
   const int halfM = m / 2;
   k.splitReal(zr, zi, dst, halfM, spec->splitRe, spec->splitIm, 0.5 * s);
@@ -166,7 +180,7 @@ int FftInitReal(FftSpecReal** out, int order, int flag, int hint) {
   spec->flag = flag;
   spec->hint = hint;
   spec->scale = ScaleFor(flag, order);
-  spec->bufferBytes = m != 0 ? static_cast<int>(2 * m * sizeof(double) + kAlignment) : 0;
+  spec->bufferBytes = m != 0 ? static_cast<int>(WorkDoubles(m) * sizeof(double) + kAlignment) : 0;
   spec->radix4Stages = radix4Stages;
   spec->radix2Last = radix2Last;
 

@@ -22,7 +22,7 @@ const PrimitiveKernels* Avx2Kernels() {
       "avx2",
       {avx2::Set, avx2::MulConst, avx2::AddConst, avx2::Add, avx2::Mul},
       {plain::IirFilter},
-      {plain::Radix4First, plain::Radix4, plain::Radix2Last, plain::SplitReal},
+      {avx2::Radix4First, avx2::Radix4, avx2::Radix2Last, avx2::SplitReal},
   };
   return &kAvx2;
 }

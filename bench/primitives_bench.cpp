@@ -1,0 +1,102 @@
+// Speed of the signal primitives. Run:
+//   build/<dir>/bench/primitives_bench --benchmark_filter=Fft
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/primitives/fft.h"
+#include "engine/primitives/iir.h"
+#include "engine/primitives/variants.h"
+
+namespace {
+
+constexpr int kFftOrder = 13;
+constexpr int kFftSize = 1 << kFftOrder;
+
+std::vector<double> TestSignal(int n) {
+  std::vector<double> x(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = std::sin(0.01 * i) + 0.25 * std::cos(0.173 * i);
+  return x;
+}
+
+void BM_FftForwardReal8192(benchmark::State& state) {
+  trivo::FftSpecReal* spec = nullptr;
+  trivo::FftInitReal(&spec, kFftOrder, 2, 0);
+  int bytes = 0;
+  trivo::FftGetBufferSize(spec, &bytes);
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(bytes));
+  const std::vector<double> x = TestSignal(kFftSize);
+  std::vector<double> y(kFftSize);
+  for (auto _ : state) {
+    trivo::FftForwardReal(x.data(), y.data(), spec, work.data());
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(trivo::ActiveKernels().name);
+  trivo::FftFree(spec);
+}
+BENCHMARK(BM_FftForwardReal8192);
+
+void BM_FftwR2c8192Measure(benchmark::State& state) {
+  double* in = fftw_alloc_real(kFftSize);
+  fftw_complex* out = fftw_alloc_complex(kFftSize / 2 + 1);
+  fftw_plan plan = fftw_plan_dft_r2c_1d(kFftSize, in, out, FFTW_MEASURE);
+  const std::vector<double> x = TestSignal(kFftSize);
+  for (int i = 0; i < kFftSize; ++i) in[i] = x[static_cast<std::size_t>(i)];
+  for (auto _ : state) {
+    fftw_execute(plan);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+  fftw_destroy_plan(plan);
+  fftw_free(out);
+  fftw_free(in);
+}
+BENCHMARK(BM_FftwR2c8192Measure);
+
+// A fourth-order low pass (two cascaded Butterworth biquads multiplied out).
+const double kSectionTaps[10] = {0.0004165992044065786, 0.0016663968176263144, 0.0024995952264394716,
+                                 0.0016663968176263144, 0.0004165992044065786, 1.0,
+                                 -3.180638548874721,    3.8611943489942133,   -2.112155355110971,
+                                 0.43826514226197977};
+
+void BM_IirFilterOrder4Block512(benchmark::State& state) {
+  trivo::IirState* iir = nullptr;
+  trivo::IirInit(&iir, kSectionTaps, 4, nullptr);
+  std::vector<double> block = TestSignal(512);
+  for (auto _ : state) {
+    trivo::IirFilterInPlace(block.data(), 512, iir);
+    benchmark::DoNotOptimize(block.data());
+  }
+  trivo::IirFree(iir);
+}
+BENCHMARK(BM_IirFilterOrder4Block512);
+
+// Vector kernels of each variant on one 8192-sample block.
+void RunAdd(benchmark::State& state, const trivo::PrimitiveKernels& kernels) {
+  const std::vector<double> a = TestSignal(kFftSize);
+  std::vector<double> b = TestSignal(kFftSize);
+  for (auto _ : state) {
+    kernels.vector.add(a.data(), b.data(), b.data(), kFftSize);
+    benchmark::DoNotOptimize(b.data());
+  }
+}
+
+void BM_VecAddPlain8192(benchmark::State& state) { RunAdd(state, trivo::PlainKernels()); }
+BENCHMARK(BM_VecAddPlain8192);
+
+void BM_VecAddAvx2_8192(benchmark::State& state) {
+  if (trivo::Avx2Kernels() == nullptr || !trivo::ProcessorHasAvx2()) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  RunAdd(state, *trivo::Avx2Kernels());
+}
+BENCHMARK(BM_VecAddAvx2_8192);
+
+}  // namespace
+
+BENCHMARK_MAIN();
