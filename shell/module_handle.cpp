@@ -1,0 +1,12 @@
+#include "shell/module_handle.h"
+
+namespace trivo {
+namespace {
+ModuleHandle g_moduleHandle = nullptr;  // written once, before any instance exists
+}  // namespace
+
+ModuleHandle LibraryModuleHandle() { return g_moduleHandle; }
+
+void SetLibraryModuleHandle(ModuleHandle handle) { g_moduleHandle = handle; }
+
+}  // namespace trivo

@@ -1,0 +1,92 @@
+#include "shell/plug_in.h"
+
+#include <cstring>
+#include <new>
+
+namespace trivo {
+namespace {
+
+constexpr double kFullScaleInt32 = 2147483392.0;
+constexpr double kFullScaleDefault = 32768.0;
+constexpr std::int32_t kIntegerWidth32 = 2;  // opcode 17's answer for 32-bit integer samples
+
+const char* const kLongNames[3] = {"Linkwitz-Riley", "Butterworth", "Bessel"};
+const char* const kShortNames[3] = {"L-RILEY", "BUTTW", "BESSEL"};
+
+void CopyNames(const char* const (&names)[3], char (&out)[3][kPrototypeNameLength]) {
+  for (int i = 0; i < 3; ++i) {
+    std::strncpy(out[i], names[i], kPrototypeNameLength - 1);
+    out[i][kPrototypeNameLength - 1] = '\0';
+  }
+}
+
+}  // namespace
+
+PlugIn::PlugIn(kv::HostCallback callback, std::int32_t hostValue, kv::WindowHandle parentWindow)
+    : KVEffect(callback, hostValue, parentWindow),
+      constructionFacts_(AskHostFacts()),
+      blockSize_(constructionFacts_.blockSize),
+      prototypeNames_(),
+      hostPort_(this, callback, valueTable_),
+      crossover_(hostPort_, constructionFacts_.sampleRate, constructionFacts_.fullScale) {
+  CreateEditor();
+}
+
+PlugIn::PrototypeNames::PrototypeNames() {
+  CopyNames(kLongNames, longNames);
+  CopyNames(kShortNames, shortNames);
+}
+
+PlugIn::HostFacts PlugIn::AskHostFacts() {
+  HostFacts facts;
+  facts.blockSize = Call(kv::kHostGetFact, 0, 1);
+  facts.sampleRate = Call(kv::kHostGetFact, 1, 1);
+  facts.fullScale =
+      Call(kv::kHostIntegerWidth, 1, 0) == kIntegerWidth32 ? kFullScaleInt32 : kFullScaleDefault;
+  return facts;
+}
+
+void PlugIn::CreateEditor() {
+  // The editor and its response graph join here: a DlgCrossover with (this,
+  // parentWindow_, 0, 0, 519, 391, sample rate), then every band's unused
+  // markers hidden by its kind.
+}
+
+kv::KVEffect* PlugIn::Destroy(std::int32_t flags) {
+  // The engine releases the buffers, the IIR states and the delay lines in its
+  // destructor; the editor will be destroyed with it.
+  this->~PlugIn();
+  if ((flags & 1) != 0) ::operator delete(static_cast<void*>(this));
+  return this;
+}
+
+const char* PlugIn::LongPrototypeName(int prototype) const {
+  return prototype >= 0 && prototype < 3 ? prototypeNames_.longNames[prototype] : nullptr;
+}
+
+const char* PlugIn::ShortPrototypeName(int prototype) const {
+  return prototype >= 0 && prototype < 3 ? prototypeNames_.shortNames[prototype] : nullptr;
+}
+
+void PlugIn::Start() {
+  kv::PinFormat record;
+  FillHostPinFormat(record);
+  crossover_.Start(record.sampleCount);
+  // The display's analyser timer and spectrum arrays join here.
+}
+
+void PlugIn::Stop() {
+  // The display's analyser timer stops here once it exists.
+  crossover_.Stop();
+}
+
+void PlugIn::FillHostPinFormat(kv::PinFormat& record) {
+  std::memset(&record, 0, sizeof record);
+  Call(kv::kHostGetPinFormat, 0, reinterpret_cast<std::intptr_t>(&record));
+}
+
+std::int32_t PlugIn::InputCount(std::intptr_t, std::intptr_t) { return HostInputCount(); }
+
+std::int32_t PlugIn::OutputCount(std::intptr_t, std::intptr_t) { return HostOutputCount(); }
+
+}  // namespace trivo
