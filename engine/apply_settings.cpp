@@ -17,10 +17,12 @@ bool ValidPreset(std::intptr_t word) { return word >= 0 && word < kPresetCount; 
 void Crossover::ApplySettings(int mode, int index, std::intptr_t record) {
   switch (mode) {
     case kApplyCopyChannel:
-      if (ValidChannel(index) && ValidChannelWord(record)) CopyChannel(index, static_cast<int>(record));
+      if (ValidChannel(index) && ValidChannelWord(record))
+        CopyChannel(index, static_cast<int>(record));
       break;
     case kApplyStorePreset:
-      if (ValidPreset(index) && ValidChannelWord(record)) StorePreset(index, static_cast<int>(record));
+      if (ValidPreset(index) && ValidChannelWord(record))
+        StorePreset(index, static_cast<int>(record));
       break;
     case kApplyRecallPreset:
       if (ValidChannel(index) && ValidPreset(record)) RecallPreset(index, static_cast<int>(record));
@@ -75,7 +77,8 @@ void Crossover::ApplyImage(int ch, const ChannelImage& image) {
     SetBandLock(ch, b, band.bandLock, true);
     SetDelay(ch, b, band.delaySamples, true);
   }
-  for (int lock = 1; lock <= kLockCount; ++lock) SetCrossoverLock(ch, lock, image.crossoverLock[lock - 1], true);
+  for (int lock = 1; lock <= kLockCount; ++lock)
+    SetCrossoverLock(ch, lock, image.crossoverLock[lock - 1], true);
   RefreshAfter(2);
 }
 

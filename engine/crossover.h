@@ -16,11 +16,11 @@
 // channel while linkChannels is on. A channel, band or lock number outside
 // its range does nothing and returns 0.
 //
-// Thread: every member except Process runs on the caller's thread (host
-// parameter calls or the editor's window thread) and never while Process
-// runs on the processing thread for work bracketed by
-// BeginCriticalChange/EndCriticalChange. Process runs on the processing
-// thread between Start and Stop; it allocates nothing and takes no lock.
+// Thread: everything but Process runs on the caller's thread (the host's
+// parameter calls or the editor's window thread); whatever Process must not
+// see halfway (delay lines, filter memories, designs) is changed inside the
+// host's critical-change bracket. Process runs on the processing thread
+// between Start and Stop; it allocates nothing and takes no lock.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +37,10 @@ struct ChannelImage;  // engine/channel_image.h
 
 // ApplySettings modes.
 enum ApplyMode : int {
-  kApplyCopyChannel = 0,    // index: destination channel, record: source channel
-  kApplyStorePreset = 1,    // index: preset 0..2, record: channel to store
-  kApplyRecallPreset = 2,   // index: destination channel, record: preset 0..2
-  kApplyChannelImage = 3,   // index: destination channel, record: const ChannelSettings*
+  kApplyCopyChannel = 0,   // index: destination channel, record: source channel
+  kApplyStorePreset = 1,   // index: preset 0..2, record: channel to store
+  kApplyRecallPreset = 2,  // index: destination channel, record: preset 0..2
+  kApplyChannelImage = 3,  // index: destination channel, record: const ChannelSettings*
 };
 
 class Crossover {

@@ -20,9 +20,7 @@ double BesselMarkerAfterPrototype(int order) {
 }
 
 // A Bessel band's marker level after a slope change (order 2, 3, other).
-double BesselMarkerAfterSlope(int order) {
-  return order == 2 ? -2.5 : order == 3 ? -6.0 : -7.5;
-}
+double BesselMarkerAfterSlope(int order) { return order == 2 ? -2.5 : order == 3 ? -6.0 : -7.5; }
 
 }  // namespace
 

@@ -26,28 +26,65 @@ void Crossover::SetParameter(int index, const void* value) {
   const auto d = [value] { return ReadValue<double>(value); };
   int result = 0;
   switch (index) {
-    case 1: result = SetBypass(i()); break;
-    case 2: result = SetMute(i()); break;
-    case 3: result = SetLinkChannels(i()); break;
-    case 4: result = SetCurrentChannel(i()); break;
-    case 5: result = SetMasterGain(ch, d(), true); break;
-    case 6: result = SetMuteAll(ch, i(), true); break;
-    case 7: result = SetCurrentBand(i()); break;
-    case 8: result = SetBandGain(ch, band, d(), true, true); break;
-    case 9: result = SetLowFrequency(ch, band, d(), true, true); break;
-    case 10: result = SetHighFrequency(ch, band, d(), true, true); break;
-    case 11: result = SetPrototype(ch, band, i(), true); break;
-    case 12: result = SetFilterKind(ch, band, i(), true); break;
-    case 13: result = SetSlopeOrder(ch, band, i(), true); break;
-    case 14: result = SetInvertPhase(ch, band, i(), true); break;
-    case 15: result = SetDelay(ch, band, i(), true); break;
-    case 17: result = SetBandLock(ch, band, i(), true); break;
-    case 18: result = SetFftFloor(i()); break;
-    case 19: result = SetBandActive(ch, band, i(), true); break;
+    case 1:
+      result = SetBypass(i());
+      break;
+    case 2:
+      result = SetMute(i());
+      break;
+    case 3:
+      result = SetLinkChannels(i());
+      break;
+    case 4:
+      result = SetCurrentChannel(i());
+      break;
+    case 5:
+      result = SetMasterGain(ch, d(), true);
+      break;
+    case 6:
+      result = SetMuteAll(ch, i(), true);
+      break;
+    case 7:
+      result = SetCurrentBand(i());
+      break;
+    case 8:
+      result = SetBandGain(ch, band, d(), true, true);
+      break;
+    case 9:
+      result = SetLowFrequency(ch, band, d(), true, true);
+      break;
+    case 10:
+      result = SetHighFrequency(ch, band, d(), true, true);
+      break;
+    case 11:
+      result = SetPrototype(ch, band, i(), true);
+      break;
+    case 12:
+      result = SetFilterKind(ch, band, i(), true);
+      break;
+    case 13:
+      result = SetSlopeOrder(ch, band, i(), true);
+      break;
+    case 14:
+      result = SetInvertPhase(ch, band, i(), true);
+      break;
+    case 15:
+      result = SetDelay(ch, band, i(), true);
+      break;
+    case 17:
+      result = SetBandLock(ch, band, i(), true);
+      break;
+    case 18:
+      result = SetFftFloor(i());
+      break;
+    case 19:
+      result = SetBandActive(ch, band, i(), true);
+      break;
     case 20:
       // Three lock flags of the current channel; the largest result counts.
       for (int lock = 1; lock <= kLockCount; ++lock) {
-        result = std::max(result, SetCrossoverLock(ch, lock, ReadValue<std::int32_t>(value, lock - 1), true));
+        result = std::max(
+            result, SetCrossoverLock(ch, lock, ReadValue<std::int32_t>(value, lock - 1), true));
       }
       break;
     default:

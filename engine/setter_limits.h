@@ -13,7 +13,11 @@ T ClampSetting(T value, T lowest, T highest) {
 }
 
 inline bool ValidChannel(int ch) { return ch >= 0 && ch < kChannelCount; }
-inline bool ValidBand(int ch, int band) { return ValidChannel(ch) && band >= 0 && band < kBandCount; }
-inline bool ValidLock(int ch, int lock) { return ValidChannel(ch) && lock >= 1 && lock <= kLockCount; }
+inline bool ValidBand(int ch, int band) {
+  return ValidChannel(ch) && band >= 0 && band < kBandCount;
+}
+inline bool ValidLock(int ch, int lock) {
+  return ValidChannel(ch) && lock >= 1 && lock <= kLockCount;
+}
 
 }  // namespace trivo

@@ -1,10 +1,10 @@
 // Whole-channel changes: channel copy, preset store and recall, channel
 // images, in their fixed order and under the lock rules.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/channel_image.h"
 #include "support/crossover_recorders.h"
@@ -26,7 +26,9 @@ std::vector<double> Fields(const ChannelImage& image) {
   return f;
 }
 
-std::vector<double> Fields(const ChannelSettings& channel) { return Fields(ImageOfChannel(channel)); }
+std::vector<double> Fields(const ChannelSettings& channel) {
+  return Fields(ImageOfChannel(channel));
+}
 std::vector<double> Fields(const PresetRecord& preset) { return Fields(ImageOfPreset(preset)); }
 
 // A channel far from the defaults, made consistent through the setters.
@@ -98,9 +100,9 @@ TEST(CrossoverApply, SettersRunInTheirFixedOrder) {
   rig->SetCrossoverLock(1, 3, 1, false);
   rig.ClearEvents();
   rig->CopyChannel(0, 1);  // onto the current channel, whose band 1 is current
-  EXPECT_EQ(rig.host.Notices(),
-            (std::vector<std::string>{"29:6", "29:5", "29:19", "30:1", "29:11", "29:13", "29:12", "29:9",
-                                      "29:10", "29:8", "29:14", "29:17", "29:15", "29:20"}));
+  EXPECT_EQ(rig.host.Notices(), (std::vector<std::string>{"29:6", "29:5", "29:19", "30:1", "29:11",
+                                                          "29:13", "29:12", "29:9", "29:10", "29:8",
+                                                          "29:14", "29:17", "29:15", "29:20"}));
   EXPECT_EQ(Fields(rig->settings().channels[0]), Fields(rig->settings().channels[1]));
 }
 
@@ -191,9 +193,16 @@ TEST(CrossoverApply, UnknownModesAndIndicesDoNothing) {
     int mode;
     int index;
     std::intptr_t record;
-  } kCases[] = {{4, 0, 1},  {-1, 0, 1}, {kApplyCopyChannel, 2, 1}, {kApplyCopyChannel, 0, 2},
-                {kApplyCopyChannel, 0, -1}, {kApplyStorePreset, 3, 0}, {kApplyStorePreset, 0, 2},
-                {kApplyRecallPreset, 0, 3}, {kApplyRecallPreset, -1, 0}, {kApplyChannelImage, 0, 0},
+  } kCases[] = {{4, 0, 1},
+                {-1, 0, 1},
+                {kApplyCopyChannel, 2, 1},
+                {kApplyCopyChannel, 0, 2},
+                {kApplyCopyChannel, 0, -1},
+                {kApplyStorePreset, 3, 0},
+                {kApplyStorePreset, 0, 2},
+                {kApplyRecallPreset, 0, 3},
+                {kApplyRecallPreset, -1, 0},
+                {kApplyChannelImage, 0, 0},
                 {kApplyChannelImage, 2, 1}};
   for (const auto& c : kCases) rig->ApplySettings(c.mode, c.index, c.record);
   EXPECT_EQ(Fields(rig->settings().channels[0]), left);

@@ -1,9 +1,9 @@
 // A new instance: band defaults by sample rate, the other construction
 // values, the filter states of both chains and the first design.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/primitives/iir.h"
 #include "support/crossover_recorders.h"

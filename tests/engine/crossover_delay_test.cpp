@@ -1,9 +1,9 @@
 // The band delay: resizing keeps the newest samples at the end of the new
 // line, inside one host bracket, and the delay field's text.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/setter_texts.h"
 #include "support/crossover_recorders.h"
@@ -34,8 +34,14 @@ TEST(CrossoverDelay, ResizeKeepsTheNewestSamplesInsideOneBracket) {
   const double* seenAtEnd = nullptr;
   int lengthAtBegin = -1;
   int lengthAtEnd = -1;
-  rig.host.onBegin = [&] { seenAtBegin = band.delayLine; lengthAtBegin = band.delaySamples; };
-  rig.host.onEnd = [&] { seenAtEnd = band.delayLine; lengthAtEnd = band.delaySamples; };
+  rig.host.onBegin = [&] {
+    seenAtBegin = band.delayLine;
+    lengthAtBegin = band.delaySamples;
+  };
+  rig.host.onEnd = [&] {
+    seenAtEnd = band.delayLine;
+    lengthAtEnd = band.delaySamples;
+  };
   const double* before = band.delayLine;
   rig.ClearEvents();
 
@@ -87,9 +93,9 @@ struct DelayTextCase {
 };
 
 const DelayTextCase kDelayTextCases[] = {
-    {480, 48000, false, "480"},     {65536, 44100, false, "65536"}, {480, 48000, true, "10.00"},
-    {441, 44100, true, "10.00"},    {4799, 48000, true, "99.98"},   {4800, 48000, true, "100"},
-    {65536, 48000, true, "1365"},   {1, 48000, true, "0.02"},       {0, 48000, true, "0.00"},
+    {480, 48000, false, "480"},   {65536, 44100, false, "65536"}, {480, 48000, true, "10.00"},
+    {441, 44100, true, "10.00"},  {4799, 48000, true, "99.98"},   {4800, 48000, true, "100"},
+    {65536, 48000, true, "1365"}, {1, 48000, true, "0.02"},       {0, 48000, true, "0.00"},
 };
 
 TEST(CrossoverDelay, DelayTextFormats) {

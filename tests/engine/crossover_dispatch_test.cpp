@@ -1,11 +1,11 @@
 // Host parameter writes: each index reaches its setter for the current
 // channel and band, and the result decides on a redesign and a refresh.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/crossover_recorders.h"
 
@@ -18,7 +18,9 @@ void ClearCrossfades(Crossover& c) {
   }
 }
 
-bool Redesigned(const Crossover& c) { return c.settings().channels[0].bands[0].design.crossfadePending == 1; }
+bool Redesigned(const Crossover& c) {
+  return c.settings().channels[0].bands[0].design.crossfadePending == 1;
+}
 
 // The current channel is 2 and the current band 3 (indices 1 and 2) in every
 // case, so that a setter reaching the wrong place shows.
@@ -39,7 +41,8 @@ const DispatchCase kDispatchCases[] = {
     {3, 1, [](const CrossoverSettings& s) { return double(s.linkChannels); }, 1, false, false},
     {4, 1, [](const CrossoverSettings& s) { return double(s.currentChannel); }, 1, false, true},
     {5, 12, [](const CrossoverSettings& s) { return s.channels[1].masterGainDb; }, 10, false, true},
-    {6, 1, [](const CrossoverSettings& s) { return double(s.channels[1].muteAll); }, 1, false, true},
+    {6, 1, [](const CrossoverSettings& s) { return double(s.channels[1].muteAll); }, 1, false,
+     true},
     {7, 4, [](const CrossoverSettings& s) { return double(s.currentBand); }, 4, false, false},
     {8, -2.5, [](const CrossoverSettings& s) { return Target(s).gainDb; }, -2.5, false, true},
     {9, 4200, [](const CrossoverSettings& s) { return Target(s).lowFreq; }, 4200, true, true},
@@ -47,8 +50,10 @@ const DispatchCase kDispatchCases[] = {
     {11, 2, [](const CrossoverSettings& s) { return double(Target(s).prototype); }, 2, true, true},
     {12, 4, [](const CrossoverSettings& s) { return double(Target(s).filterKind); }, 4, true, true},
     {13, 2, [](const CrossoverSettings& s) { return double(Target(s).slopeOrder); }, 2, true, true},
-    {14, 1, [](const CrossoverSettings& s) { return double(Target(s).invertPhase); }, 1, false, true},
-    {15, 300, [](const CrossoverSettings& s) { return double(Target(s).delaySamples); }, 300, false, true},
+    {14, 1, [](const CrossoverSettings& s) { return double(Target(s).invertPhase); }, 1, false,
+     true},
+    {15, 300, [](const CrossoverSettings& s) { return double(Target(s).delaySamples); }, 300, false,
+     true},
     {17, 1, [](const CrossoverSettings& s) { return double(Target(s).bandLock); }, 1, false, false},
     {18, -120, [](const CrossoverSettings& s) { return double(s.fftFloorDb); }, -120, false, false},
     {19, 0, [](const CrossoverSettings& s) { return double(Target(s).active); }, 0, false, true},

@@ -1,10 +1,10 @@
 // The facade's lifecycle: Start prepares buffers and zeroes the memories,
 // Stop releases, a block-length change keeps the memories, and Process runs
 // the settings that the setters made.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/primitives/iir.h"
 #include "support/crossover_recorders.h"
@@ -130,7 +130,8 @@ TEST(CrossoverLifecycle, ProcessRunsWhatTheSettersSet) {
   rig->SetBypass(0);
   rig->SetMute(1);
   rig->Process(ramp.inputs, ramp.outputs);
-  for (int pin = 0; pin < 8; ++pin) EXPECT_EQ(ramp.out[pin], std::vector<double>(kBlock, 0.0)) << "pin " << pin;
+  for (int pin = 0; pin < 8; ++pin)
+    EXPECT_EQ(ramp.out[pin], std::vector<double>(kBlock, 0.0)) << "pin " << pin;
   rig->Stop();
 }
 

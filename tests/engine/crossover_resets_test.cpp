@@ -1,10 +1,10 @@
 // Which filter memories and delay lines each setter clears: the current
 // chain of the bands that start sounding again or change shape, never the
 // previous chain, and the delay lines only where the band comes back.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/primitives/iir.h"
 #include "support/crossover_recorders.h"
@@ -72,15 +72,18 @@ struct ResetCase {
 
 const ResetCase kResetCases[] = {
     {"mute on", nullptr, [](Crossover& c) { c.SetMute(1); }, 0, 0},
-    {"mute off", [](Crossover& c) { c.SetMute(1); }, [](Crossover& c) { c.SetMute(0); }, kAll, kAll},
+    {"mute off", [](Crossover& c) { c.SetMute(1); }, [](Crossover& c) { c.SetMute(0); }, kAll,
+     kAll},
     {"mute all off", [](Crossover& c) { c.SetMuteAll(1, 1, false); },
      [](Crossover& c) { c.SetMuteAll(1, 0, false); }, 0xF0, 0xF0},
     {"mute all on", nullptr, [](Crossover& c) { c.SetMuteAll(0, 1, false); }, 0, 0},
     {"band back on", [](Crossover& c) { c.SetBandActive(0, 2, 0, false); },
      [](Crossover& c) { c.SetBandActive(0, 2, 1, false); }, Bit(0, 2), Bit(0, 2)},
     {"band off", nullptr, [](Crossover& c) { c.SetBandActive(0, 2, 0, false); }, 0, 0},
-    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, false); }, Bit(1, 3), 0},
-    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, false); }, Bit(0, 1), 0},
+    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, false); },
+     Bit(1, 3), 0},
+    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, false); },
+     Bit(0, 1), 0},
     {"slope order", nullptr, [](Crossover& c) { c.SetSlopeOrder(0, 0, 8, false); }, Bit(0, 0), 0},
     {"linked slope order", [](Crossover& c) { c.SetLinkChannels(1); },
      [](Crossover& c) { c.SetSlopeOrder(0, 1, 2, true); }, Bit(0, 1) | Bit(1, 1), 0},
@@ -119,7 +122,9 @@ TEST(CrossoverResets, ClearingHappensInsideTheHostBracket) {
   bool filledAtBegin = false;
   bool clearedAtEnd = false;
   rig.host.onBegin = [&] { filledAtBegin = !DelayIsZero(band); };
-  rig.host.onEnd = [&] { clearedAtEnd = DelayIsZero(band) && ChainIsZero(band.design.currentStates); };
+  rig.host.onEnd = [&] {
+    clearedAtEnd = DelayIsZero(band) && ChainIsZero(band.design.currentStates);
+  };
   rig.ClearEvents();
   rig->SetMute(0);
   EXPECT_EQ(rig.host.events, (std::vector<std::string>{"29:2", "131", "132"}));

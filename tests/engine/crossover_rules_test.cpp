@@ -2,11 +2,11 @@
 // sample rate, edges pulled through locked crossover points, gains walked
 // along locked chains, lock refusals and releases, linked channels, and the
 // prototype's slope and marker rules.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/crossover_recorders.h"
 
@@ -26,14 +26,15 @@ struct FrequencyLimitCase {
 // Bands at their 48 kHz defaults unless the rate differs: band 1 LP 15-400,
 // band 2 BP 600-3000, band 3 BP 5000-9000, band 4 HP 15000-20000.
 const FrequencyLimitCase kFrequencyLimitCases[] = {
-    {48000, 1, 0, false, 3, 5, 3000},           // band pass floor
-    {48000, 1, 0, false, 5000, 2999, 3000},     // below the band's own high edge
-    {48000, 1, 0, true, 30000, 600, 22000},     // 22 kHz ceiling
-    {32000, 1, 0, true, 30000, 600, 16000},     // Nyquist ceiling
-    {48000, 1, 0, true, 100, 600, 601},         // above the band's own low edge
-    {48000, 0, 0, true, 4, 5, 6},               // low pass: 6 Hz, low edge pulled to 5
+    {48000, 1, 0, false, 3, 5, 3000},        // band pass floor
+    {48000, 1, 0, false, 5000, 2999, 3000},  // below the band's own high edge
+    {48000, 1, 0, true, 30000, 600, 22000},  // 22 kHz ceiling
+    {32000, 1, 0, true, 30000, 600, 16000},  // Nyquist ceiling
+    {48000, 1, 0, true, 100, 600, 601},      // above the band's own low edge
+    {48000, 0, 0, true, 4, 5, 6},            // low pass: 6 Hz, low edge pulled to 5
     {48000, 0, 0, true, 300, 15, 300},
-    {48000, 3, 0, false, 30000, 21999, 22000},  // high pass: 1 Hz under the ceiling, high edge pushed up
+    {48000, 3, 0, false, 30000, 21999,
+     22000},  // high pass: 1 Hz under the ceiling, high edge pushed up
     {32000, 3, 0, false, 30000, 15999, 16000},
     {48000, 3, 0, true, 100, 15000, 15001},
     {48000, 2, kAllPass, false, 12000, 8999, 9000},  // all pass keeps the band pass limits
@@ -141,17 +142,20 @@ TEST(CrossoverRules, LinkedFrequencyRepeatsWithTheOtherChannelsOwnLocks) {
 struct ReleaseCase {
   const char* name;
   std::function<void(Crossover&)> action;  // on band 2 (index 1) of the left channel
-  int lock1;                                // locks after the action
+  int lock1;                               // locks after the action
   int lock2;
 };
 
 // Locks 1 and 2 (both sides of band 2) are on before each action.
 const ReleaseCase kReleaseCases[] = {
-    {"high pass releases the lock above", [](Crossover& c) { c.SetFilterKind(0, 1, kHighPass, true); }, 1, 0},
-    {"low pass releases the lock below", [](Crossover& c) { c.SetFilterKind(0, 1, kLowPass, true); }, 0, 1},
+    {"high pass releases the lock above",
+     [](Crossover& c) { c.SetFilterKind(0, 1, kHighPass, true); }, 1, 0},
+    {"low pass releases the lock below",
+     [](Crossover& c) { c.SetFilterKind(0, 1, kLowPass, true); }, 0, 1},
     {"all pass releases both", [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, true); }, 0, 0},
     {"an unknown kind releases none", [](Crossover& c) { c.SetFilterKind(0, 1, 12, true); }, 1, 1},
-    {"switching the band off releases both", [](Crossover& c) { c.SetBandActive(0, 1, 0, true); }, 0, 0},
+    {"switching the band off releases both", [](Crossover& c) { c.SetBandActive(0, 1, 0, true); },
+     0, 0},
     {"phase changes nothing", [](Crossover& c) { c.SetInvertPhase(0, 1, 1, true); }, 1, 1},
 };
 
@@ -180,16 +184,18 @@ struct LockRuleCase {
 
 // Lock 2 joins band 2 (lower) and band 3 (upper).
 const LockRuleCase kLockRuleCases[] = {
-    {kLowPass, kHighPass, 1, 1, 1},  {kBandPass, kBandPass, 1, 1, 1}, {kLowPass, kBandPass, 1, 1, 1},
-    {kBandPass, kHighPass, 1, 1, 1}, {kHighPass, kBandPass, 1, 1, 0}, {kAllPass, kBandPass, 1, 1, 0},
-    {kBandPass, kLowPass, 1, 1, 0},  {kBandPass, kAllPass, 1, 1, 0},  {kBandPass, kBandPass, 0, 1, 0},
-    {kBandPass, kBandPass, 1, 0, 0}, {7, kBandPass, 1, 1, 0},
+    {kLowPass, kHighPass, 1, 1, 1},  {kBandPass, kBandPass, 1, 1, 1},
+    {kLowPass, kBandPass, 1, 1, 1},  {kBandPass, kHighPass, 1, 1, 1},
+    {kHighPass, kBandPass, 1, 1, 0}, {kAllPass, kBandPass, 1, 1, 0},
+    {kBandPass, kLowPass, 1, 1, 0},  {kBandPass, kAllPass, 1, 1, 0},
+    {kBandPass, kBandPass, 0, 1, 0}, {kBandPass, kBandPass, 1, 0, 0},
+    {7, kBandPass, 1, 1, 0},
 };
 
 TEST(CrossoverRules, LockStaysOnOnlyBetweenJoinableActiveBands) {
   for (const LockRuleCase& c : kLockRuleCases) {
-    SCOPED_TRACE("kinds " + std::to_string(c.lowerKind) + "/" + std::to_string(c.upperKind) + " active " +
-                 std::to_string(c.lowerActive) + "/" + std::to_string(c.upperActive));
+    SCOPED_TRACE("kinds " + std::to_string(c.lowerKind) + "/" + std::to_string(c.upperKind) +
+                 " active " + std::to_string(c.lowerActive) + "/" + std::to_string(c.upperActive));
     CrossoverRig rig;
     rig->SetFilterKind(0, 1, c.lowerKind, false);
     rig->SetFilterKind(0, 2, c.upperKind, false);

@@ -1,9 +1,9 @@
 // A sample rate change pulls every frequency below the new Nyquist limit
 // through the setters, then redesigns and refreshes.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/crossover_recorders.h"
 

@@ -1,13 +1,13 @@
 // Each setter on its own: clamping, the host notices and their conditions,
 // what the editor is shown, the result, and the equal-value rule (compare
 // before clamping).
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/crossover_recorders.h"
 
@@ -32,22 +32,25 @@ struct Setter {
         [](CrossoverSettings& s, int, int, double v) { s.field = static_cast<int>(v); }    \
   }
 
-#define BAND_SETTER(label, method, field)                                                          \
-  Setter {                                                                                         \
-    label,                                                                                         \
-        [](Crossover& c, int ch, int b, double v) { return c.method(ch, b, static_cast<int>(v), true); }, \
-        [](const CrossoverSettings& s, int ch, int b) {                                            \
-          return static_cast<double>(s.channels[ch].bands[b].field);                               \
-        },                                                                                         \
-        [](CrossoverSettings& s, int ch, int b, double v) {                                        \
-          s.channels[ch].bands[b].field = static_cast<std::int32_t>(v);                            \
-        }                                                                                          \
+#define BAND_SETTER(label, method, field)                               \
+  Setter {                                                              \
+    label,                                                              \
+        [](Crossover& c, int ch, int b, double v) {                     \
+          return c.method(ch, b, static_cast<int>(v), true);            \
+        },                                                              \
+        [](const CrossoverSettings& s, int ch, int b) {                 \
+          return static_cast<double>(s.channels[ch].bands[b].field);    \
+        },                                                              \
+        [](CrossoverSettings& s, int ch, int b, double v) {             \
+          s.channels[ch].bands[b].field = static_cast<std::int32_t>(v); \
+        }                                                               \
   }
 
 const Setter kBypass = INSTANCE_SETTER("bypass", SetBypass, bypass);
 const Setter kMute = INSTANCE_SETTER("mute", SetMute, mute);
 const Setter kLink = INSTANCE_SETTER("link", SetLinkChannels, linkChannels);
-const Setter kCurrentChannel = INSTANCE_SETTER("current channel", SetCurrentChannel, currentChannel);
+const Setter kCurrentChannel =
+    INSTANCE_SETTER("current channel", SetCurrentChannel, currentChannel);
 const Setter kCurrentBand = INSTANCE_SETTER("current band", SetCurrentBand, currentBand);
 const Setter kFftFloor = INSTANCE_SETTER("fft floor", SetFftFloor, fftFloorDb);
 const Setter kPrototype = BAND_SETTER("prototype", SetPrototype, prototype);
@@ -58,39 +61,57 @@ const Setter kBandLock = BAND_SETTER("band lock", SetBandLock, bandLock);
 const Setter kActive = BAND_SETTER("active", SetBandActive, active);
 
 const Setter kMuteAll{
-    "mute all", [](Crossover& c, int ch, int, double v) { return c.SetMuteAll(ch, static_cast<int>(v), true); },
-    [](const CrossoverSettings& s, int ch, int) { return static_cast<double>(s.channels[ch].muteAll); },
-    [](CrossoverSettings& s, int ch, int, double v) { s.channels[ch].muteAll = static_cast<int>(v); }};
+    "mute all",
+    [](Crossover& c, int ch, int, double v) { return c.SetMuteAll(ch, static_cast<int>(v), true); },
+    [](const CrossoverSettings& s, int ch, int) {
+      return static_cast<double>(s.channels[ch].muteAll);
+    },
+    [](CrossoverSettings& s, int ch, int, double v) {
+      s.channels[ch].muteAll = static_cast<int>(v);
+    }};
 const Setter kMaster{
     "master gain", [](Crossover& c, int ch, int, double v) { return c.SetMasterGain(ch, v, true); },
     [](const CrossoverSettings& s, int ch, int) { return s.channels[ch].masterGainDb; },
     [](CrossoverSettings& s, int ch, int, double v) { s.channels[ch].masterGainDb = v; }};
 const Setter kGain{
-    "band gain", [](Crossover& c, int ch, int b, double v) { return c.SetBandGain(ch, b, v, true, true); },
+    "band gain",
+    [](Crossover& c, int ch, int b, double v) { return c.SetBandGain(ch, b, v, true, true); },
     [](const CrossoverSettings& s, int ch, int b) { return s.channels[ch].bands[b].gainDb; },
     [](CrossoverSettings& s, int ch, int b, double v) { s.channels[ch].bands[b].gainDb = v; }};
 const Setter kLow{
-    "low frequency", [](Crossover& c, int ch, int b, double v) { return c.SetLowFrequency(ch, b, v, true, true); },
+    "low frequency",
+    [](Crossover& c, int ch, int b, double v) { return c.SetLowFrequency(ch, b, v, true, true); },
     [](const CrossoverSettings& s, int ch, int b) { return s.channels[ch].bands[b].lowFreq; },
     [](CrossoverSettings& s, int ch, int b, double v) { s.channels[ch].bands[b].lowFreq = v; }};
 const Setter kHigh{
-    "high frequency", [](Crossover& c, int ch, int b, double v) { return c.SetHighFrequency(ch, b, v, true, true); },
+    "high frequency",
+    [](Crossover& c, int ch, int b, double v) { return c.SetHighFrequency(ch, b, v, true, true); },
     [](const CrossoverSettings& s, int ch, int b) { return s.channels[ch].bands[b].highFreq; },
     [](CrossoverSettings& s, int ch, int b, double v) { s.channels[ch].bands[b].highFreq = v; }};
 // The delay's field goes with its line; poking it would leave them apart, so
 // the out-of-range equal case is made through the setter's own clamp below.
-const Setter kDelay{
-    "delay", [](Crossover& c, int ch, int b, double v) { return c.SetDelay(ch, b, static_cast<int>(v), true); },
-    [](const CrossoverSettings& s, int ch, int b) { return static_cast<double>(s.channels[ch].bands[b].delaySamples); },
-    nullptr};
+const Setter kDelay{"delay",
+                    [](Crossover& c, int ch, int b, double v) {
+                      return c.SetDelay(ch, b, static_cast<int>(v), true);
+                    },
+                    [](const CrossoverSettings& s, int ch, int b) {
+                      return static_cast<double>(s.channels[ch].bands[b].delaySamples);
+                    },
+                    nullptr};
 // For the crossover lock the band column is the lock number 1..3.
-const Setter kCrossoverLock{
-    "crossover lock", [](Crossover& c, int ch, int k, double v) { return c.SetCrossoverLock(ch, k, static_cast<int>(v), true); },
-    [](const CrossoverSettings& s, int ch, int k) { return static_cast<double>(s.channels[ch].crossoverLock[k - 1]); },
-    [](CrossoverSettings& s, int ch, int k, double v) { s.channels[ch].crossoverLock[k - 1] = static_cast<int>(v); }};
+const Setter kCrossoverLock{"crossover lock",
+                            [](Crossover& c, int ch, int k, double v) {
+                              return c.SetCrossoverLock(ch, k, static_cast<int>(v), true);
+                            },
+                            [](const CrossoverSettings& s, int ch, int k) {
+                              return static_cast<double>(s.channels[ch].crossoverLock[k - 1]);
+                            },
+                            [](CrossoverSettings& s, int ch, int k, double v) {
+                              s.channels[ch].crossoverLock[k - 1] = static_cast<int>(v);
+                            }};
 
-const Strings kBandGroupPrototype0 = {"29:8", "29:9", "29:10", "29:11", "29:12", "29:15",
-                                      "29:14", "29:19", "30:0", "29:13"};
+const Strings kBandGroupPrototype0 = {"29:8",  "29:9",  "29:10", "29:11", "29:12",
+                                      "29:15", "29:14", "29:19", "30:0",  "29:13"};
 
 Strings Concat(Strings a, const Strings& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -117,9 +138,21 @@ const SetterCase kSetterCases[] = {
     {&kLink, 0, 0, 1, 1, 0, {"29:3"}, {"link 1"}},
     // -4 differs from the stored 0, so it is clamped (to 0) and announced.
     {&kLink, 0, 0, -4, 0, 0, {"29:3"}, {"link 0"}},
-    {&kCurrentChannel, 0, 0, 2, 2, 1, Concat({"29:4", "29:6", "29:5", "29:20"}, kBandGroupPrototype0),
+    {&kCurrentChannel,
+     0,
+     0,
+     2,
+     2,
+     1,
+     Concat({"29:4", "29:6", "29:5", "29:20"}, kBandGroupPrototype0),
      {"channel 1", "spectrum", "refresh"}},
-    {&kCurrentChannel, 0, 0, 9, 2, 1, Concat({"29:4", "29:6", "29:5", "29:20"}, kBandGroupPrototype0),
+    {&kCurrentChannel,
+     0,
+     0,
+     9,
+     2,
+     1,
+     Concat({"29:4", "29:6", "29:5", "29:20"}, kBandGroupPrototype0),
      {"channel 1", "spectrum", "refresh"}},
     {&kCurrentBand, 0, 0, 4, 4, 0, Concat({"29:7"}, kBandGroupPrototype0), {}},
     {&kCurrentBand, 0, 0, -1, 1, 0, Concat({"29:7"}, kBandGroupPrototype0), {}},
@@ -187,12 +220,15 @@ struct EqualCase {
 };
 
 const EqualCase kEqualCases[] = {
-    {&kBypass, 0, 0, 5},         {&kMute, 0, 0, -2},          {&kLink, 0, 0, 9},
-    {&kCurrentChannel, 0, 0, 3}, {&kCurrentBand, 0, 0, 0},    {&kFftFloor, 0, 0, -500},
-    {&kMuteAll, 1, 0, 4},        {&kMaster, 0, 0, 25},        {&kGain, 0, 0, -40},
-    {&kLow, 0, 0, 2},            {&kHigh, 0, 0, 30000},       {&kPrototype, 0, 0, 11},
-    {&kKind, 0, 0, 0},           {&kSlope, 0, 0, 99},         {&kPhase, 0, 0, 3},
-    {&kBandLock, 0, 0, -1},      {&kActive, 0, 0, 2},         {&kCrossoverLock, 0, 2, 6},
+    {&kBypass, 0, 0, 5},      {&kMute, 0, 0, -2},
+    {&kLink, 0, 0, 9},        {&kCurrentChannel, 0, 0, 3},
+    {&kCurrentBand, 0, 0, 0}, {&kFftFloor, 0, 0, -500},
+    {&kMuteAll, 1, 0, 4},     {&kMaster, 0, 0, 25},
+    {&kGain, 0, 0, -40},      {&kLow, 0, 0, 2},
+    {&kHigh, 0, 0, 30000},    {&kPrototype, 0, 0, 11},
+    {&kKind, 0, 0, 0},        {&kSlope, 0, 0, 99},
+    {&kPhase, 0, 0, 3},       {&kBandLock, 0, 0, -1},
+    {&kActive, 0, 0, 2},      {&kCrossoverLock, 0, 2, 6},
 };
 
 TEST(CrossoverSetters, EqualValueDoesNothingEvenOutOfRange) {
@@ -241,9 +277,10 @@ TEST(CrossoverSetters, IndicesOutsideTheirRangesDoNothing) {
     const Setter* setter;
     int ch;
     int band;
-  } kCases[] = {{&kMuteAll, 2, 0},  {&kMaster, -1, 0}, {&kGain, 0, 4},         {&kLow, 0, -1},
-                {&kHigh, 2, 0},     {&kPrototype, 0, 4}, {&kKind, -1, 0},      {&kSlope, 0, 7},
-                {&kDelay, 0, 4},    {&kPhase, 3, 0},    {&kBandLock, 0, -2},   {&kActive, 0, 4},
+  } kCases[] = {{&kMuteAll, 2, 0},       {&kMaster, -1, 0},       {&kGain, 0, 4},
+                {&kLow, 0, -1},          {&kHigh, 2, 0},          {&kPrototype, 0, 4},
+                {&kKind, -1, 0},         {&kSlope, 0, 7},         {&kDelay, 0, 4},
+                {&kPhase, 3, 0},         {&kBandLock, 0, -2},     {&kActive, 0, 4},
                 {&kCrossoverLock, 0, 0}, {&kCrossoverLock, 0, 4}, {&kCrossoverLock, 2, 1}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.setter->name);

@@ -20,7 +20,9 @@ std::string Words(const char* format, ...) {
 
 }  // namespace
 
-void HostEventRecorder::ParameterChanged(std::int32_t index) { events.push_back(Words("29:%d", index)); }
+void HostEventRecorder::ParameterChanged(std::int32_t index) {
+  events.push_back(Words("29:%d", index));
+}
 
 void HostEventRecorder::BeginCriticalChange() {
   events.push_back("131");
@@ -69,14 +71,30 @@ void ObserverRecorder::ShowFrequency(int band, BandEdge edge, double hz) {
 void ObserverRecorder::ShowPrototype(int band, int prototype) {
   events.push_back(Words("prototype %d %d", band, prototype));
 }
-void ObserverRecorder::ShowFilterKind(int band, int kind) { events.push_back(Words("kind %d %d", band, kind)); }
-void ObserverRecorder::ShowSlope(int band, const char* text) { events.push_back(Words("slope %d %s", band, text)); }
-bool ObserverRecorder::DelayShownInMs(int band) const { return band >= 0 && band < 4 && delayInMs[band]; }
-void ObserverRecorder::ShowDelay(int band, const char* text) { events.push_back(Words("delay %d %s", band, text)); }
-void ObserverRecorder::ShowInvertPhase(int band, int on) { events.push_back(Words("phase %d %d", band, on)); }
-void ObserverRecorder::ShowBandLock(int band, int on) { events.push_back(Words("bandlock %d %d", band, on)); }
-void ObserverRecorder::ShowBandActive(int band, int on) { events.push_back(Words("active %d %d", band, on)); }
-void ObserverRecorder::ShowCrossoverLock(int lock, int on) { events.push_back(Words("lock %d %d", lock, on)); }
+void ObserverRecorder::ShowFilterKind(int band, int kind) {
+  events.push_back(Words("kind %d %d", band, kind));
+}
+void ObserverRecorder::ShowSlope(int band, const char* text) {
+  events.push_back(Words("slope %d %s", band, text));
+}
+bool ObserverRecorder::DelayShownInMs(int band) const {
+  return band >= 0 && band < 4 && delayInMs[band];
+}
+void ObserverRecorder::ShowDelay(int band, const char* text) {
+  events.push_back(Words("delay %d %s", band, text));
+}
+void ObserverRecorder::ShowInvertPhase(int band, int on) {
+  events.push_back(Words("phase %d %d", band, on));
+}
+void ObserverRecorder::ShowBandLock(int band, int on) {
+  events.push_back(Words("bandlock %d %d", band, on));
+}
+void ObserverRecorder::ShowBandActive(int band, int on) {
+  events.push_back(Words("active %d %d", band, on));
+}
+void ObserverRecorder::ShowCrossoverLock(int lock, int on) {
+  events.push_back(Words("lock %d %d", lock, on));
+}
 void ObserverRecorder::MoveMarkerLevels() { events.push_back("markers"); }
 void ObserverRecorder::HideMarkersByKind(int channel, int band, int kind) {
   events.push_back(Words("hide %d %d %d", channel, band, kind));

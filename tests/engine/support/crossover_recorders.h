@@ -23,8 +23,8 @@ class HostEventRecorder : public HostPort {
   void SlopeListChanged(std::int32_t prototype) override;
 
   std::vector<std::string> events;
-  int openBrackets = 0;     // bracket depth now
-  int deepestBracket = 0;   // deepest nesting seen
+  int openBrackets = 0;           // bracket depth now
+  int deepestBracket = 0;         // deepest nesting seen
   std::function<void()> onBegin;  // runs after a bracket opens
   std::function<void()> onEnd;    // runs before a bracket closes
 
