@@ -1,0 +1,42 @@
+// Start-up choice of the presentation backend, and what tests and tools use to
+// drive the layer without a display: screenshots of composed windows, input
+// injected at screen positions, and the manual clock.
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/win_types.h"
+
+namespace kvwin {
+
+// Chooses "headless" (the default: windows are composed in memory, the clock
+// is manual and starts at 0) or "x11" (real X windows on $DISPLAY or on
+// `display` when given, the real monotonic clock). Returns FALSE, keeping the
+// current backend, for an unknown name or when the X display cannot be opened.
+// Call it before the first window is created.
+KVWIN_API BOOL SelectBackend(const char* name, const char* display = nullptr);
+KVWIN_API const char* CurrentBackendName();
+
+// The window with its visible descendants composed into a new RGB24 image of
+// the window's outer size (caption included); the caller destroys it.
+KVWIN_API cairo_surface_t* ComposeWindowImage(HWND hwnd);
+// The same image written as a PNG file.
+KVWIN_API BOOL SaveWindowScreenshot(HWND hwnd, const char* path);
+
+// Input at screen positions, routed to the window under the point (or to the
+// capture window) as the real input would be. Buttons: 0 left, 1 right,
+// 2 middle. Messages are queued; pump them with ProcessPendingMessages.
+KVWIN_API void InjectMouseMove(int screenX, int screenY);
+KVWIN_API void InjectButton(int button, BOOL down);
+KVWIN_API void InjectWheel(int delta);
+KVWIN_API void InjectKey(int vk, BOOL down);
+KVWIN_API void InjectChar(char ch);
+
+// Dispatches every queued, paint and due timer message of the calling thread;
+// returns how many were dispatched.
+KVWIN_API int ProcessPendingMessages();
+
+// The manual clock (headless backend): move time forward by ms milliseconds.
+KVWIN_API void AdvanceClock(DWORD ms);
+
+}  // namespace kvwin
