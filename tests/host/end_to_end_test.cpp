@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "host/program_session.h"
 #include "support/analytic_response.h"
 #include "support/host_test_support.h"
 
@@ -195,6 +196,43 @@ TEST(AnalyticResponse, KnownValuesOfThePrototypes) {
   const BandShape bp = {BandKind::kBandPass, 600, 3000};
   const double centre = 48000 / M_PI * std::atan(std::sqrt(std::tan(M_PI * 600 / 48000) * std::tan(M_PI * 3000 / 48000)));
   EXPECT_NEAR(std::abs(AnalyticResponse(Prototype::kBessel, 4, bp, 48000, centre)), 1.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace trivo
+
+namespace trivo {
+namespace {
+
+// The real effect's stored state through orvane: 1224 bytes, and loading it
+// into a fresh instance gives back the values and the same bytes.
+TEST(EndToEndState, SavedStateLoadsBackIntoAFreshInstance) {
+  if (!testing::FileExists(testing::kRealEffectPath)) {
+    GTEST_SKIP() << "libtrivo4way.so is not built yet: " << testing::kRealEffectPath;
+  }
+  testing::ScratchDirectory dir;
+  const testing::ProgramRun save = testing::RunOrvane(
+      {"info", "--plugin", testing::kRealEffectPath, "--set", "4=2", "--set", "7=3", "--set",
+       "9=2500", "--set", "Band Gain [dB]=-4.5", "--set", "Filter Protorype=Bessel",
+       "--save-state", dir.File("first.state")});
+  ASSERT_EQ(save.exitStatus, 0) << save.err;
+  const testing::ProgramRun load = testing::RunOrvane(
+      {"info", "--plugin", testing::kRealEffectPath, "--set", "4=2", "--set", "7=3", "--state",
+       dir.File("first.state"), "--save-state", dir.File("second.state")});
+  ASSERT_EQ(load.exitStatus, 0) << load.err;
+  // The report of the loaded instance shows right channel, band 3 as set.
+  EXPECT_NE(load.out.find("\"Low freq [Hz]\"            real         8  range 5 .. 22000  value 2500"),
+            std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Band Gain [dB]\"           real         8  range -18 .. 18  value -4.5"),
+            std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Filter Slope\"             integer      4  list \"12 dB/oct\"=2 \"18 dB/oct\"=3 \"24 dB/oct\"=4"),
+            std::string::npos) << load.out;
+  std::vector<std::uint8_t> first, second;
+  std::string error;
+  ASSERT_TRUE(ReadStateFile(dir.File("first.state"), &first, &error)) << error;
+  ASSERT_TRUE(ReadStateFile(dir.File("second.state"), &second, &error)) << error;
+  EXPECT_EQ(first.size(), 1224u);
+  EXPECT_EQ(first, second);
 }
 
 }  // namespace
