@@ -36,7 +36,7 @@ enum ParameterIndex : std::int32_t {
 
 // Announcement order of RegisterParameters; "Pin Type" (index 0) follows last.
 constexpr std::int32_t kAnnouncementOrder[] = {18, 14, 15, 13, 12, 11, 8, 10, 9,
-                                               19, 7,  20, 6,  5,  4,  3,  2, 1};
+                                               19, 7,  20, 6,  5,  4,  3, 2,  1};
 constexpr int kAnnouncedCount = sizeof kAnnouncementOrder / sizeof kAnnouncementOrder[0];
 
 // Longest value list: the Butterworth slopes.

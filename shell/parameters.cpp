@@ -43,24 +43,60 @@ std::int32_t PlugIn::GetParameter(std::int32_t index, void* value) {
       std::memcpy(value, &record, sizeof record);
       return 1;
     }
-    case kParamBypass: WriteInt(value, s.bypass); return 1;
-    case kParamMute: WriteInt(value, s.mute); return 1;
-    case kParamLinkChannels: WriteInt(value, s.linkChannels); return 1;
-    case kParamCurrentChannel: WriteInt(value, s.currentChannel); return 1;
-    case kParamMasterGain: WriteDouble(value, channel.masterGainDb); return 1;
-    case kParamMuteAll: WriteInt(value, channel.muteAll); return 1;
-    case kParamCurrentBand: WriteInt(value, s.currentBand); return 1;
-    case kParamBandGain: WriteDouble(value, band.gainDb); return 1;
-    case kParamLowFrequency: WriteDouble(value, band.lowFreq); return 1;
-    case kParamHighFrequency: WriteDouble(value, band.highFreq); return 1;
-    case kParamPrototype: WriteInt(value, band.prototype); return 1;
-    case kParamFilterKind: WriteInt(value, band.filterKind); return 1;
-    case kParamSlope: WriteInt(value, band.slopeOrder); return 1;
-    case kParamInvertPhase: WriteInt(value, band.invertPhase); return 1;
-    case kParamDelay: WriteInt(value, band.delaySamples); return 1;
-    case kParamBandLock: WriteInt(value, band.bandLock); return 1;
-    case kParamFftFloor: WriteInt(value, s.fftFloorDb); return 1;
-    case kParamBandActive: WriteInt(value, band.active); return 1;
+    case kParamBypass:
+      WriteInt(value, s.bypass);
+      return 1;
+    case kParamMute:
+      WriteInt(value, s.mute);
+      return 1;
+    case kParamLinkChannels:
+      WriteInt(value, s.linkChannels);
+      return 1;
+    case kParamCurrentChannel:
+      WriteInt(value, s.currentChannel);
+      return 1;
+    case kParamMasterGain:
+      WriteDouble(value, channel.masterGainDb);
+      return 1;
+    case kParamMuteAll:
+      WriteInt(value, channel.muteAll);
+      return 1;
+    case kParamCurrentBand:
+      WriteInt(value, s.currentBand);
+      return 1;
+    case kParamBandGain:
+      WriteDouble(value, band.gainDb);
+      return 1;
+    case kParamLowFrequency:
+      WriteDouble(value, band.lowFreq);
+      return 1;
+    case kParamHighFrequency:
+      WriteDouble(value, band.highFreq);
+      return 1;
+    case kParamPrototype:
+      WriteInt(value, band.prototype);
+      return 1;
+    case kParamFilterKind:
+      WriteInt(value, band.filterKind);
+      return 1;
+    case kParamSlope:
+      WriteInt(value, band.slopeOrder);
+      return 1;
+    case kParamInvertPhase:
+      WriteInt(value, band.invertPhase);
+      return 1;
+    case kParamDelay:
+      WriteInt(value, band.delaySamples);
+      return 1;
+    case kParamBandLock:
+      WriteInt(value, band.bandLock);
+      return 1;
+    case kParamFftFloor:
+      WriteInt(value, s.fftFloorDb);
+      return 1;
+    case kParamBandActive:
+      WriteInt(value, band.active);
+      return 1;
     case kParamCrossoverLocks:
       std::memcpy(value, channel.crossoverLock, sizeof channel.crossoverLock);
       return 1;
@@ -86,11 +122,24 @@ std::int32_t PlugIn::StepParameter(std::intptr_t a, std::intptr_t b, std::int32_
   double current;
   double step;
   switch (index) {
-    case kParamMasterGain: current = channel.masterGainDb; step = 0.5; break;
-    case kParamBandGain: current = band.gainDb; step = 0.5; break;
-    case kParamLowFrequency: current = band.lowFreq; step = 50.0; break;
-    case kParamHighFrequency: current = band.highFreq; step = 50.0; break;
-    default: return 0;
+    case kParamMasterGain:
+      current = channel.masterGainDb;
+      step = 0.5;
+      break;
+    case kParamBandGain:
+      current = band.gainDb;
+      step = 0.5;
+      break;
+    case kParamLowFrequency:
+      current = band.lowFreq;
+      step = 50.0;
+      break;
+    case kParamHighFrequency:
+      current = band.highFreq;
+      step = 50.0;
+      break;
+    default:
+      return 0;
   }
   double result = *value;
   if (result > 0) {

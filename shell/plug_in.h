@@ -29,11 +29,11 @@ class PlugIn final : public kv::KVEffect {
   // Slot 0 [ui]: releases everything; frees the memory (allocated by plain
   // new) when bit 0 of flags is set. Returns this.
   kv::KVEffect* Destroy(std::int32_t flags) override;
-  void GetEffectName(char* text) override;          // slot 1
-  void Start() override;                             // slot 2
+  void GetEffectName(char* text) override;  // slot 1
+  void Start() override;                    // slot 2
   std::int32_t Process(kv::PinBuffer** inputs, kv::PinBuffer** outputs,
                        std::intptr_t reserved) override;  // slot 3 [audio]
-  void Stop() override;                              // slot 4
+  void Stop() override;                                   // slot 4
   std::int32_t GetPinName(std::int32_t index, std::int32_t direction, char* text) override;
   std::int32_t InputCount(std::intptr_t a, std::intptr_t b) override;   // slot 8
   std::int32_t OutputCount(std::intptr_t a, std::intptr_t b) override;  // slot 9
@@ -41,21 +41,21 @@ class PlugIn final : public kv::KVEffect {
   std::int32_t GetParameter(std::int32_t index, void* value) override;
   std::int32_t GetPinFormat(std::intptr_t reserved, std::int32_t direction,
                             kv::PinFormat* record) override;
-  void SaveState() override;                         // slot 17
-  void LoadState() override;                         // slot 18
+  void SaveState() override;  // slot 17
+  void LoadState() override;  // slot 18
   void SampleRateChanged(std::int32_t rate, std::int32_t flag) override;
   void BlockSizeChanged(std::int32_t size, std::int32_t flag) override;
   std::int32_t PinFormatChanged(std::intptr_t a, std::intptr_t b, kv::PinFormat* record) override;
   std::int32_t StepParameter(std::intptr_t a, std::intptr_t b, std::int32_t index,
                              double* value) override;
-  void RegisterParameters() override;                // slot 25
+  void RegisterParameters() override;  // slot 25
 
   // For the editor, the display and tests.
   Crossover& crossover() { return crossover_; }
   const Crossover& crossover() const { return crossover_; }
   std::int32_t blockSize() const { return blockSize_; }
   const ValueTable& valueTable() const { return valueTable_; }
-  const char* LongPrototypeName(int prototype) const;   // null outside the enumeration
+  const char* LongPrototypeName(int prototype) const;  // null outside the enumeration
   const char* ShortPrototypeName(int prototype) const;
   DisplayToggles& displayToggles() { return displayToggles_; }
   EditorUiState& editorUiState() { return editorUi_; }

@@ -11,9 +11,19 @@ struct ValueTable {
   // "Band Pass"; the prototypes Linkwitz-Riley, Butterworth, Bessel; the slope
   // orders for 6, 12, 18, 24, 36 and 48 dB/oct.
   enum Slot : int {
-    kLowPassSlot, kHighPassSlot, kAllPassSlot, kBandPassSlot,
-    kLinkwitzRileySlot, kButterworthSlot, kBesselSlot,
-    kOrder1Slot, kOrder2Slot, kOrder3Slot, kOrder4Slot, kOrder6Slot, kOrder8Slot,
+    kLowPassSlot,
+    kHighPassSlot,
+    kAllPassSlot,
+    kBandPassSlot,
+    kLinkwitzRileySlot,
+    kButterworthSlot,
+    kBesselSlot,
+    kOrder1Slot,
+    kOrder2Slot,
+    kOrder3Slot,
+    kOrder4Slot,
+    kOrder6Slot,
+    kOrder8Slot,
     kSlotCount
   };
   std::int32_t values[kSlotCount] = {2, 1, 4, 3, 0, 1, 2, 1, 2, 3, 4, 6, 8};

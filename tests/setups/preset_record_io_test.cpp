@@ -1,9 +1,9 @@
+#include "setups/preset_record_io.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
-
-#include "setups/preset_record_io.h"
 
 namespace {
 

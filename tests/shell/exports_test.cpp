@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "shell/module_handle.h"
-#include "support/raw_layout.h"
 #include "support/loaded_effect.h"
+#include "support/raw_layout.h"
 
 namespace shell_test {
 namespace {
@@ -15,8 +15,7 @@ TEST(DefProps, NameValueAndPinCountsWithARecord) {
   char name[16];
   std::memset(name, 'x', sizeof name);
   std::int32_t value = 0;
-  std::int32_t record[6] = {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched,
-                            kUntouched};
+  std::int32_t record[6] = {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched};
   KVZOLTDefProps(name, &value, record);
 
   const char expected[12] = {'4', 'w', 'a', 'y', ' ', 'T', 'R', 'I', 'V', 'O', 0, 0};
@@ -80,8 +79,7 @@ TEST_P(Construction, AsksTheHostInOrderAndTakesFullScale) {
 
 INSTANTIATE_TEST_SUITE_P(IntegerWidths, Construction,
                          ::testing::Values(FullScaleCase{2, 2147483392.0},
-                                           FullScaleCase{1, 32768.0},
-                                           FullScaleCase{0, 32768.0}));
+                                           FullScaleCase{1, 32768.0}, FullScaleCase{0, 32768.0}));
 
 // The base fields as the host reads them at their offsets.
 TEST(Construction, BaseFieldsAtTheirOffsets) {

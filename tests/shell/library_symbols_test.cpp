@@ -51,8 +51,8 @@ TEST(LibrarySymbols, DefinesOnlyTheThreeExports) {
 
 TEST(LibrarySymbols, NeedsNoLibraryOfOursAtRunTime) {
   int status = 0;
-  const std::string listing = RunCommand(
-      std::string("readelf -d '") + TRIVO4WAY_LIBRARY_PATH + "' | grep NEEDED", status);
+  const std::string listing =
+      RunCommand(std::string("readelf -d '") + TRIVO4WAY_LIBRARY_PATH + "' | grep NEEDED", status);
   EXPECT_EQ(listing.find("trivo"), std::string::npos) << listing;
 }
 

@@ -39,9 +39,21 @@ const std::vector<ExpectedParameter> kExpected = {
     {14, "Invert Phase", 9, 4, Rec::kSwitch, 0, 0, {}},
     {15, "Band Delay [sample]", 4, 4, Rec::kRange, 65536, 0, {}},
     {13, "Filter Slope", 4, 4, Rec::kList, 0, 0, kLinkwitzRileySlopes},
-    {12, "Filter Type", 4, 4, Rec::kList, 0, 0,
+    {12,
+     "Filter Type",
+     4,
+     4,
+     Rec::kList,
+     0,
+     0,
      {{"Low Pass", 2}, {"High Pass", 1}, {"Band Pass", 3}, {"All Pass", 4}}},
-    {11, "Filter Protorype", 4, 4, Rec::kList, 0, 0,
+    {11,
+     "Filter Protorype",
+     4,
+     4,
+     Rec::kList,
+     0,
+     0,
      {{"Bessel", 2}, {"Butterworth", 1}, {"Linkwitz-Riley", 0}}},
     {8, "Band Gain [dB]", 7, 8, Rec::kRange, 18, -18, {}},
     {10, "High freq [Hz]", 7, 8, Rec::kRange, 22000, 5, {}},
@@ -171,10 +183,8 @@ struct SlopeCase {
 
 TEST_F(Announcement, SlopeListFollowsTheCurrentBandsPrototype) {
   const Entries kEmpty;
-  const SlopeCase cases[] = {{1, &kButterworthSlopes},
-                             {2, &kBesselSlopes},
-                             {7, &kEmpty},
-                             {0, &kLinkwitzRileySlopes}};
+  const SlopeCase cases[] = {
+      {1, &kButterworthSlopes}, {2, &kBesselSlopes}, {7, &kEmpty}, {0, &kLinkwitzRileySlopes}};
   for (const SlopeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "prototype " << c.prototype);
     host.Clear();

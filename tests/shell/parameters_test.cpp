@@ -63,14 +63,29 @@ TEST_F(Parameters, GetWritesExactlyTheValueOfEachIndex) {
     std::vector<std::uint8_t> bytes;  // empty: unknown, nothing written, result 0
   };
   const Case cases[] = {
-      {0, pinType},           {1, IntBytes({1})},     {2, IntBytes({0})},
-      {3, IntBytes({1})},     {4, IntBytes({2})},     {5, DoubleBytes(-2.5)},
-      {6, IntBytes({0})},     {7, IntBytes({3})},     {8, DoubleBytes(4.5)},
-      {9, DoubleBytes(4321)}, {10, DoubleBytes(8000)}, {11, IntBytes({1})},
-      {12, IntBytes({3})},    {13, IntBytes({6})},    {14, IntBytes({1})},
-      {15, IntBytes({77})},   {17, IntBytes({1})},    {18, IntBytes({-90})},
-      {19, IntBytes({1})},    {20, IntBytes({1, 0, 0})},
-      {16, {}},               {-1, {}},               {21, {}},
+      {0, pinType},
+      {1, IntBytes({1})},
+      {2, IntBytes({0})},
+      {3, IntBytes({1})},
+      {4, IntBytes({2})},
+      {5, DoubleBytes(-2.5)},
+      {6, IntBytes({0})},
+      {7, IntBytes({3})},
+      {8, DoubleBytes(4.5)},
+      {9, DoubleBytes(4321)},
+      {10, DoubleBytes(8000)},
+      {11, IntBytes({1})},
+      {12, IntBytes({3})},
+      {13, IntBytes({6})},
+      {14, IntBytes({1})},
+      {15, IntBytes({77})},
+      {17, IntBytes({1})},
+      {18, IntBytes({-90})},
+      {19, IntBytes({1})},
+      {20, IntBytes({1, 0, 0})},
+      {16, {}},
+      {-1, {}},
+      {21, {}},
       {1000, {}},
   };
   for (const Case& c : cases) {
@@ -106,7 +121,7 @@ TEST_F(Parameters, StepFromTheCurrentValue) {
       {2, 1, 9, 0, 0, 1},
       {2, 1, 10, 5, 3050, 1},
       {2, 1, 8, -3, 1.5, 1},
-      {2, 1, 5, 1, 0.0, 1},      // 1e-7 comes out as exactly 0
+      {2, 1, 5, 1, 0.0, 1},  // 1e-7 comes out as exactly 0
       {2, 1, 5, -1, -0.4999999 - 0.5, 1},
       {1, 1, 9, 1, 1, 0},
       {2, 0, 9, 1, 1, 0},
@@ -114,8 +129,8 @@ TEST_F(Parameters, StepFromTheCurrentValue) {
       {2, 1, 15, -1, -1, 0},
   };
   for (const StepCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "a " << c.a << " b " << c.b << " index " << c.index
-                                    << " v " << c.v);
+    SCOPED_TRACE(testing::Message()
+                 << "a " << c.a << " b " << c.b << " index " << c.index << " v " << c.v);
     double v = c.v;
     EXPECT_EQ(effect->StepParameter(c.a, c.b, c.index, &v), c.result);
     EXPECT_EQ(v, c.expected);

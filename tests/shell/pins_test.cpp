@@ -18,11 +18,20 @@ struct PinNameCase {
 };
 
 const PinNameCase kPinNames[] = {
-    {0, 0, "Left Ch"},           {1, 0, "Right Ch"},           {3, 0, "Right Ch"},
-    {0, 1, "Left Ch Band [1]"},  {1, 1, "Left Ch Band [2]"},   {2, 1, "Left Ch Band [3]"},
-    {3, 1, "Left Ch Band [4]"},  {4, 1, "Right Ch Band [1]"},  {5, 1, "Right Ch Band [2]"},
-    {6, 1, "Right Ch Band [3]"}, {7, 1, "Right Ch Band [4]"},  {9, 1, "Right Ch Band [2]"},
-    {0, 2, nullptr},             {5, -1, nullptr},
+    {0, 0, "Left Ch"},
+    {1, 0, "Right Ch"},
+    {3, 0, "Right Ch"},
+    {0, 1, "Left Ch Band [1]"},
+    {1, 1, "Left Ch Band [2]"},
+    {2, 1, "Left Ch Band [3]"},
+    {3, 1, "Left Ch Band [4]"},
+    {4, 1, "Right Ch Band [1]"},
+    {5, 1, "Right Ch Band [2]"},
+    {6, 1, "Right Ch Band [3]"},
+    {7, 1, "Right Ch Band [4]"},
+    {9, 1, "Right Ch Band [2]"},
+    {0, 2, nullptr},
+    {5, -1, nullptr},
 };
 
 class Pins : public LoadedEffect {};
@@ -99,8 +108,8 @@ TEST(AdaptPins, MissingPinsBecomeBlocksWithoutData) {
   out5.formatFlags = 0x08;
   out5.sampleCount = 4;
   kv::PinBuffer* inputs[2] = {&left, nullptr};
-  kv::PinBuffer* outputs[8] = {nullptr, nullptr, nullptr, nullptr, nullptr, &out5, nullptr,
-                               nullptr};
+  kv::PinBuffer* outputs[8] = {nullptr, nullptr, nullptr, nullptr,
+                               nullptr, &out5,   nullptr, nullptr};
 
   trivo::SampleBlock in[2];
   trivo::SampleBlock out[8];

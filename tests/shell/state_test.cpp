@@ -200,9 +200,9 @@ TEST_F(StoredState, DamagedStreamsLeaveEveryValueUsable) {
   effect->displayToggles() = trivo::DisplayToggles{0, 1, 0, 0, 0};
 
   std::vector<std::uint8_t> bad = good;
-  trivo::StoreInt32(bad.data() + 4, 5);        // fill toggle
-  trivo::StoreInt32(bad.data() + 20, 7);       // selected preset
-  trivo::StoreInt32(bad.data() + 748, -1);     // band 2 delay unit
+  trivo::StoreInt32(bad.data() + 4, 5);     // fill toggle
+  trivo::StoreInt32(bad.data() + 20, 7);    // selected preset
+  trivo::StoreInt32(bad.data() + 748, -1);  // band 2 delay unit
   trivo::StoreDouble(bad.data() + 760, std::numeric_limits<double>::quiet_NaN());
   trivo::StoreDouble(bad.data() + 760 + 16, std::numeric_limits<double>::infinity());
   host.state = bad;

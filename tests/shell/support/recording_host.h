@@ -29,7 +29,7 @@ struct HostCall {
 
 class RecordingHost {
  public:
-  RecordingHost();   // becomes the host that TestCallback answers for
+  RecordingHost();  // becomes the host that TestCallback answers for
   ~RecordingHost();
 
   // Facts the host reports.
@@ -38,7 +38,7 @@ class RecordingHost {
   std::int32_t integerWidthAnswer = 0;  // opcode 17; 2 means 32-bit integers
   std::int32_t inputPins = 2;
   std::int32_t outputPins = 8;
-  std::int32_t pinSampleCount = 512;    // what opcode 8 reports
+  std::int32_t pinSampleCount = 512;  // what opcode 8 reports
   std::int32_t pinFormatFlags = 0x02;
 
   // The stored state: opcode 13 appends, opcode 14 reads from readPosition.
