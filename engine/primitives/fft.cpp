@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/primitives/fft_butterflies.h"
 #include "engine/primitives/fft_tables.h"
 #include "engine/primitives/object_kind.h"
 #include "engine/primitives/status.h"
@@ -23,10 +24,15 @@ namespace {
 constexpr int kMaxOrder = 27;
 constexpr int kMaxRadix4Stages = 13;  // log4 of the largest M, 2^26
 constexpr std::size_t kAlignment = 64;
-constexpr int kImagGap = 16;  // doubles between the halves of the work area
+constexpr int kImagGap = 16;     // doubles between the halves of the work area
+constexpr int kQuarterPad = 8;   // doubles after each quarter of a large work area
+constexpr int kPaddedFrom = 64;  // complex points from which quarters are padded
 
 // Doubles of work area for M complex points.
-std::size_t WorkDoubles(std::size_t m) { return 2 * m + kImagGap; }
+std::size_t WorkDoubles(std::size_t m) {
+  const std::size_t pad = m >= static_cast<std::size_t>(kPaddedFrom) ? kQuarterPad : 0;
+  return 2 * (m + 4 * pad) + kImagGap;
+}
 
 }  // namespace
 
@@ -91,11 +97,17 @@ void TransformTiny(const double* x, double* dst, const FftSpecReal* spec) {
   }
 }
 
-// A ping-pong area of the complex stages: M real parts and M imaginary parts.
+// A ping-pong area of the complex stages: M real and M imaginary parts, each
+// as four quarters of M/4 values starting stride values apart.
 struct Area {
   double* re;
   double* im;
+  int stride;
 };
+
+// Padding after each quarter of the work area: none for small transforms,
+// whose areas fit the first-level cache anyway.
+int QuarterStride(int m) { return m >= kPaddedFrom ? m / 4 + kQuarterPad : m / 4; }
 
 // The general path, N >= 8. work holds WorkDoubles(m) aligned doubles; src
 // may equal dst.
@@ -103,10 +115,11 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
   const FftKernels& k = ActiveKernels().fft;
   const int m = 1 << (spec->order - 1);  // complex points
   const int stages = spec->radix4Stages + (spec->radix2Last ? 1 : 0);
-  // The last stage must land in the work area, whose imaginary half sits a
-  // little past the real half so that equal indices of the two do not alias
-  // in the cache.
-  const Area areas[2] = {{work, work + m + kImagGap}, {dst, dst + m}};
+  // The last stage must land in the work area. There the quarters are padded
+  // and the imaginary half starts a little further on, so that the inputs of
+  // a butterfly do not compete for one cache set.
+  const int stride = QuarterStride(m);
+  const Area areas[2] = {{work, work + 4 * stride + kImagGap, stride}, {dst, dst + m, m / 4}};
   const double* input = src;
   if ((stages - 1) % 2 == 1 && src == dst) {
     // The first stage would write over its own input: read a copy.
@@ -114,28 +127,28 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
     input = work;
   }
   Area out = areas[(stages - 1) % 2];
-  k.radix4First(input, out.re, out.im, m / 4, spec->stageTwiddles[0]);
-  int stride = 4;
+  k.radix4First(input, out.re, out.im, out.stride, m / 4, spec->stageTwiddles[0]);
+  int s = 4;
   for (int stage = 1; stage < stages; ++stage) {
     const Area in = out;
     out = areas[(stages - 1 - stage) % 2];
     if (stage < spec->radix4Stages) {
-      const int span = m / stride;
-      k.radix4(in.re, in.im, out.re, out.im, span / 4, stride, spec->stageTwiddles[stage]);
-      stride *= 4;
+      const int span = m / s;
+      k.radix4(in.re, in.im, in.stride, out.re, out.im, out.stride, span / 4, s, spec->stageTwiddles[stage]);
+      s *= 4;
     } else {
-      k.radix2Last(in.re, in.im, out.re, out.im, m / 2);
+      k.radix2Last(in.re, in.im, in.stride, out.re, out.im, out.stride, m / 2);
     }
   }
-  const double* zr = areas[0].re;
-  const double* zi = areas[0].im;
-  const double s = spec->scale;
+  const Area& z = areas[0];
+  const double scale = spec->scale;
   const int halfM = m / 2;
-  k.splitReal(zr, zi, dst, halfM, spec->splitRe, spec->splitIm, 0.5 * s);
-  dst[0] = (zr[0] + zi[0]) * s;
-  dst[2 * m - 1] = (zr[0] - zi[0]) * s;
-  dst[2 * halfM - 1] = zr[halfM] * s;
-  dst[2 * halfM] = -zi[halfM] * s;
+  k.splitReal(z.re, z.im, z.stride, dst, halfM, spec->splitRe, spec->splitIm, 0.5 * scale);
+  const int middle = PaddedIndex(halfM, m / 4, z.stride);
+  dst[0] = (z.re[0] + z.im[0]) * scale;
+  dst[2 * m - 1] = (z.re[0] - z.im[0]) * scale;
+  dst[2 * halfM - 1] = z.re[middle] * scale;
+  dst[2 * halfM] = -z.im[middle] * scale;
 }
 
 int Run(const double* src, double* dst, const FftSpecReal* spec, std::uint8_t* buffer) {

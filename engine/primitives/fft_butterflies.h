@@ -5,6 +5,10 @@
 
 namespace trivo {
 
+// Where logical index i of an array of quarters of q values lies when quarter
+// k starts at k * stride.
+inline int PaddedIndex(int i, int q, int stride) { return (i / q) * stride + i % q; }
+
 // Radix-4 decimation in frequency, forward sign:
 //   y0 = (a + c) + (b + d)
 //   y1 = W^p  ((a - c) - i (b - d))

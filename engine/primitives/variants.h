@@ -27,19 +27,25 @@ struct IirKernels {
 // and imaginary arrays, then the split of its result into the real spectrum.
 // Twiddles of a radix-4 stage of span n = 4m are six arrays of m values:
 // Re and Im of W^p, W^2p, W^3p with W = e^(-2 pi i / n), p = 0..m-1.
+//
+// Each array of M values is stored as four quarters of Q = M/4 values, quarter
+// k starting at k * stride (stride >= Q): padding between the quarters keeps
+// the four inputs of a butterfly out of one cache set. See PaddedIndex.
 struct FftKernels {
-  // First radix-4 stage (stride 1): reads M interleaved complex values z.
-  void (*radix4First)(const double* z, double* yr, double* yi, int m, const double* twiddles);
+  // First radix-4 stage (stride 1): reads M = 4m interleaved complex values z.
+  void (*radix4First)(const double* z, double* yr, double* yi, int outStride, int m,
+                      const double* twiddles);
   // Radix-4 stage of stride s (a multiple of 4) on split arrays.
-  void (*radix4)(const double* xr, const double* xi, double* yr, double* yi, int m, int s,
-                 const double* twiddles);
-  // Last radix-2 stage (span 2, stride s) when M is not a power of 4.
-  void (*radix2Last)(const double* xr, const double* xi, double* yr, double* yi, int s);
+  void (*radix4)(const double* xr, const double* xi, int inStride, double* yr, double* yi,
+                 int outStride, int m, int s, const double* twiddles);
+  // Last radix-2 stage (span 2, stride s = M/2) when M is not a power of 4.
+  void (*radix2Last)(const double* xr, const double* xi, int inStride, double* yr, double* yi,
+                     int outStride, int s);
   // Packs the N = 2M point real spectrum from the M-point complex result Z:
   // bins 1..M/2-1 and their mirrors, with W^k in wr/wi and the scale folded
   // into half = scale / 2. Bins 0, M/2 and M are left to the caller.
-  void (*splitReal)(const double* zr, const double* zi, double* dst, int halfM, const double* wr,
-                    const double* wi, double half);
+  void (*splitReal)(const double* zr, const double* zi, int inStride, double* dst, int halfM,
+                    const double* wr, const double* wi, double half);
 };
 
 struct PrimitiveKernels {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/primitives/fft_butterflies.h"
 #include "engine/primitives/variants.h"
 #include "support/guarded.h"
 
@@ -68,36 +69,58 @@ TEST(Variants, VectorKernelsMatchPlainBytes) {
   }
 }
 
+// Values an array of len logical values in quarters of q, stride apart,
+// occupies.
+std::size_t PaddedLength(int len, int q, int stride) {
+  return len == 0 ? 0 : static_cast<std::size_t>(trivo::PaddedIndex(len - 1, q, stride) + 1);
+}
+
 TEST(Variants, FftStagesMatchPlainBytes) {
   if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
   for (int size : kLengths) {
     const std::size_t n = static_cast<std::size_t>(size);
-    // First radix-4 stage with m = size: 4m interleaved complex inputs.
-    const std::vector<double> z = PseudoRandom(8 * n, 6u), tw = PseudoRandom(6 * n, 7u);
-    ExpectSameOutputs("radix4First", size, 4 * n, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-      k.fft.radix4First(z.data(), out[0].data(), out[1].data(), size, tw.data());
-    });
-    // Radix-4 stages of stride s = size for a few m.
-    for (int m : {1, 2, 3, 5}) {
-      const std::size_t len = 4 * static_cast<std::size_t>(m) * n;
-      const std::vector<double> xr = PseudoRandom(len, 8u), xi = PseudoRandom(len, 9u);
-      const std::vector<double> w = PseudoRandom(6 * static_cast<std::size_t>(m), 10u);
-      ExpectSameOutputs("radix4", size, len, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-        k.fft.radix4(xr.data(), xi.data(), out[0].data(), out[1].data(), m, size, w.data());
+    // Padded quarters on one side or both, and plain contiguous arrays.
+    for (int pad : {0, 3}) {
+      // First radix-4 stage with m = size: 4m interleaved complex inputs.
+      const std::vector<double> z = PseudoRandom(8 * n, 6u), tw = PseudoRandom(6 * n, 7u);
+      const int q1 = size > 0 ? size : 1;
+      ExpectSameOutputs("radix4First", size, PaddedLength(4 * size, q1, q1 + pad), 2,
+                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
+                          k.fft.radix4First(z.data(), out[0].data(), out[1].data(), q1 + pad, size, tw.data());
+                        });
+      // Radix-4 stages of stride s = size for a few m.
+      for (int m : {1, 2, 3, 4, 5, 8}) {
+        if (size == 0) break;
+        const int q = m * size;
+        const std::vector<double> xr = PseudoRandom(PaddedLength(4 * q, q, q + 2 * pad), 8u);
+        const std::vector<double> xi = PseudoRandom(xr.size(), 9u);
+        const std::vector<double> w = PseudoRandom(6 * static_cast<std::size_t>(m), 10u);
+        ExpectSameOutputs("radix4", size, PaddedLength(4 * q, q, q + pad), 2,
+                          [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
+                            k.fft.radix4(xr.data(), xi.data(), q + 2 * pad, out[0].data(), out[1].data(), q + pad,
+                                         m, size, w.data());
+                          });
+      }
+      // Last radix-2 stage of stride size.
+      const int q2 = size / 2 > 0 ? size / 2 : 1;
+      const std::vector<double> hr = PseudoRandom(PaddedLength(2 * size, q2, q2 + pad), 11u);
+      const std::vector<double> hi = PseudoRandom(hr.size(), 12u);
+      ExpectSameOutputs("radix2Last", size, PaddedLength(2 * size, q2, q2 + 2 * pad), 2,
+                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
+                          k.fft.radix2Last(hr.data(), hi.data(), q2 + pad, out[0].data(), out[1].data(),
+                                           q2 + 2 * pad, size);
+                        });
+      // Split step of halfM = size: reads 2 halfM complex values, writes the
+      // slots of bins 1..halfM-1 and their mirrors in 4 halfM doubles.
+      const int qs = size / 2 > 0 ? size / 2 : 1;
+      const std::vector<double> sr = PseudoRandom(PaddedLength(2 * size, qs, qs + pad), 15u);
+      const std::vector<double> si = PseudoRandom(sr.size(), 16u);
+      const std::vector<double> wr = PseudoRandom(n + 1, 13u), wi = PseudoRandom(n + 1, 14u);
+      ExpectSameOutputs("splitReal", size, 4 * n, 1, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
+        for (std::size_t i = 0; i < 4 * n; ++i) out[0][i] = 0.0;
+        k.fft.splitReal(sr.data(), si.data(), qs + pad, out[0].data(), size, wr.data(), wi.data(), 0.5);
       });
     }
-    // Last radix-2 stage of stride size.
-    const std::vector<double> hr = PseudoRandom(2 * n, 11u), hi = PseudoRandom(2 * n, 12u);
-    ExpectSameOutputs("radix2Last", size, 2 * n, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-      k.fft.radix2Last(hr.data(), hi.data(), out[0].data(), out[1].data(), size);
-    });
-    // Split step of halfM = size: reads 2 halfM complex values, writes the
-    // slots of bins 1..halfM-1 and their mirrors in 4 halfM doubles.
-    const std::vector<double> wr = PseudoRandom(n + 1, 13u), wi = PseudoRandom(n + 1, 14u);
-    ExpectSameOutputs("splitReal", size, 4 * n, 1, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-      for (std::size_t i = 0; i < 4 * n; ++i) out[0][i] = 0.0;
-      k.fft.splitReal(hr.data(), hi.data(), out[0].data(), size, wr.data(), wi.data(), 0.5);
-    });
   }
 }
 
