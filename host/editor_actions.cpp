@@ -19,7 +19,7 @@ bool SaveSetupThroughEditor(HostSession&, const std::string& path, std::string* 
 
 int RunEditorCommand(const CommandLineOptions& options) {
   const char* what = options.command == Command::kScreenshot ? "screenshot" : "editor";
-  std::fprintf(stderr, "orvane: %s %s\n", what, kNotYet);
+  std::fprintf(stderr, "orvane: %s: the effect's editor window is not available yet\n", what);
   return 1;
 }
 
