@@ -1,0 +1,11 @@
+// The shared icons loaded from a module; released when the module withdraws
+// its resources. Internal to the layer.
+#pragma once
+
+#include "platform/win_types.h"
+
+namespace kvwin {
+
+void ReleaseModuleIcons(HMODULE module);
+
+}  // namespace kvwin

@@ -1,0 +1,74 @@
+// Test helpers for the anti-aliased drawing interface: a start-up session,
+// and a canvas (an image surface with a graphics on it) whose pixels the
+// tests read back.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "platform/gdiplus.h"
+
+namespace trivo::gdiplus_test {
+
+class GdiplusSession {
+ public:
+  GdiplusSession();
+  ~GdiplusSession();
+  GdiplusSession(const GdiplusSession&) = delete;
+  GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+ private:
+  kvwin::ULONG_PTR token_ = 0;
+};
+
+class Canvas {
+ public:
+  // An opaque canvas filled with `background` and a graphics on it with
+  // anti-aliasing on.
+  Canvas(int width, int height, kvwin::ARGB background = 0xFFFFFFFF);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  kvwin::GpGraphics* graphics() const { return graphics_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // The pixel, not premultiplied (0xAARRGGBB).
+  kvwin::ARGB Pixel(int x, int y) const;
+
+  // How much of the pixel an opaque black drawing on the white background
+  // covers: 0 (white) to 1 (black), from the green channel.
+  double Ink(int x, int y) const;
+
+  // The sum of Ink over the canvas: the painted area in pixels.
+  double InkedArea() const;
+
+  // The bounding box of pixels with Ink above `threshold`; false when none.
+  bool InkBounds(double threshold, int& left, int& top, int& right, int& bottom) const;
+
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+  kvwin::GpGraphics* graphics_ = nullptr;
+};
+
+// Pen and brush owners for the tests.
+struct Pen {
+  Pen(kvwin::ARGB colour, float width, kvwin::Unit unit = kvwin::UnitWorld);
+  ~Pen();
+  kvwin::GpPen* pen = nullptr;
+};
+
+struct Brush {
+  explicit Brush(kvwin::ARGB colour);
+  ~Brush();
+  kvwin::GpBrush* get() const { return brush; }
+  kvwin::GpSolidFill* brush = nullptr;
+};
+
+int Channel(kvwin::ARGB colour, int shift);
+
+}  // namespace trivo::gdiplus_test

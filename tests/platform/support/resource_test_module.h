@@ -1,0 +1,30 @@
+// Loads the test module (a shared library with embedded resources that
+// registers them under its own handle at load) for the resource tests.
+#pragma once
+
+#include "platform/resources.h"
+
+namespace trivo::resource_test {
+
+class TestModule {
+ public:
+  TestModule();
+  ~TestModule();
+  TestModule(const TestModule&) = delete;
+  TestModule& operator=(const TestModule&) = delete;
+
+  bool loaded() const { return library_ != nullptr; }
+  kvwin::HINSTANCE handle() const { return handle_; }
+  // Unloads the library now (the destructor does nothing afterwards).
+  void Unload();
+
+ private:
+  void* library_ = nullptr;
+  kvwin::HINSTANCE handle_ = nullptr;
+};
+
+// The bytes of a resource of the module, or null (size 0).
+const kvwin::BYTE* ResourceBytes(kvwin::HINSTANCE module, kvwin::LPCSTR name, kvwin::LPCSTR type,
+                                 kvwin::DWORD& size);
+
+}  // namespace trivo::resource_test
