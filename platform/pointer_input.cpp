@@ -71,6 +71,10 @@ void UpdateTracking() {
   }
 }
 
+// A window takes pointer input when it and its top-level window are enabled
+// (a disabled top-level is the owner of a modal dialog).
+bool AcceptsInput(HWND hwnd) { return IsWindowEnabled(hwnd) && IsWindowEnabled(TopLevelOf(hwnd)); }
+
 void RaiseTopLevel(HWND hwnd) {
   const HWND top = TopLevelOf(hwnd);
   const std::vector<HWND> order = TopLevelWindows();
@@ -144,7 +148,7 @@ void RoutePointerMove(POINT screen) {
   UpdateTracking();
   if (previous.x == screen.x && previous.y == screen.y) return;
   const HWND target = in.capture ? in.capture : under;
-  if (!target || (!in.capture && !IsWindowEnabled(under))) return;
+  if (!target || (!in.capture && !AcceptsInput(under))) return;
   if (in.capture || hit == HTCLIENT) {
     PostPointer(target, WM_MOUSEMOVE, CurrentKeyFlags(), ClientPoint(target, screen));
   } else {
@@ -165,7 +169,7 @@ void RouteButton(int button, bool down) {
   LRESULT hit;
   const HWND under = HitWindowAt(in.pointer, &hit);
   const HWND target = in.capture ? in.capture : under;
-  if (!target || (!in.capture && !IsWindowEnabled(under))) return;
+  if (!target || (!in.capture && !AcceptsInput(under))) return;
   const bool client = in.capture != nullptr || hit == HTCLIENT;
   if (down && !in.capture) RaiseTopLevel(target);
   if (!down) {
