@@ -256,3 +256,44 @@ TEST_F(GdiplusText, FontArgumentsAreChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GdiplusText, RenderingHintsChooseHowGlyphEdgesAreCovered) {
+  struct Case {
+    TextRenderingHint hint;
+    bool partial;  // partly covered pixels (grey or coloured fringes)
+  };
+  const Case cases[] = {
+      {TextRenderingHintSingleBitPerPixelGridFit, false},
+      {TextRenderingHintSingleBitPerPixel, false},
+      {TextRenderingHintAntiAliasGridFit, true},
+      {TextRenderingHintAntiAlias, true},
+      {TextRenderingHintClearTypeGridFit, true},
+  };
+  Font font(u"Verdana", 15, FontStyleRegular, UnitPixel);
+  Brush brush(0xFF000000);
+  for (const Case& c : cases) {
+    Canvas canvas(120, 30);
+    ASSERT_EQ(GdipSetTextRenderingHint(canvas.graphics(), c.hint), Ok);
+    const RectF at{4, 4, 0, 0};
+    ASSERT_EQ(GdipDrawString(canvas.graphics(), u"Slope 24 dB", -1, font.font, &at, nullptr, brush.get()), Ok);
+    int partial = 0, full = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const ARGB p = canvas.Pixel(x, y);
+        for (int shift : {16, 8, 0}) {
+          const int v = Channel(p, shift);
+          if (v == 0) ++full;
+          if (v > 10 && v < 245) ++partial;
+        }
+      }
+    }
+    EXPECT_GT(full, 20) << c.hint;
+    EXPECT_EQ(partial > 0, c.partial) << c.hint;
+  }
+  Canvas canvas(4, 4);
+  EXPECT_EQ(GdipSetTextRenderingHint(canvas.graphics(), static_cast<TextRenderingHint>(6)), InvalidParameter);
+}
+
+}  // namespace

@@ -3,7 +3,10 @@
 // icon groups give the image the window class shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "platform/gdi_api.h"
 #include "platform/resource_images.h"
@@ -124,6 +127,73 @@ TEST(ResourceImages, IconsGoWithTheirModule) {
   module.Unload();
   EXPECT_EQ(SurfaceOfIcon(icon), nullptr);
   EXPECT_EQ(DestroyIcon(icon), FALSE);
+}
+
+}  // namespace
+
+namespace {
+
+// Little-endian bytes of a bitmap info header followed by `pixels` bytes.
+std::vector<BYTE> InfoHeader(std::int32_t width, std::int32_t height, WORD bits, DWORD compression,
+                             std::size_t pixels) {
+  std::vector<BYTE> b;
+  auto put = [&b](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<BYTE>(v >> (8 * i)));
+  };
+  put(40, 4);
+  put(static_cast<std::uint32_t>(width), 4);
+  put(static_cast<std::uint32_t>(height), 4);
+  put(1, 2);
+  put(bits, 2);
+  put(compression, 4);
+  for (int i = 0; i < 5; ++i) put(0, 4);
+  b.resize(b.size() + pixels, 0x7F);
+  return b;
+}
+
+TEST(ResourceImages, DamagedImageResourcesGiveNothing) {
+  // Bitmaps: cut short, unsupported depth or compression, absurd sizes.
+  const std::vector<BYTE> bitmaps[] = {
+      InfoHeader(3, 2, 24, 0, 23),            // 24 bytes needed (two padded rows of 12)
+      InfoHeader(3, 2, 16, 0, 64),            // 16 bits per pixel
+      InfoHeader(3, 2, 32, 1, 64),            // run-length compression
+      InfoHeader(0, 2, 24, 0, 64),            // no width
+      InfoHeader(70000, 1, 32, 0, 64),        // wider than any image
+      InfoHeader(1, INT32_MIN, 32, 0, 64),    // a height that cannot be negated
+      InfoHeader(0x40000000, 0x40000000, 32, 0, 16),
+      std::vector<BYTE>(30, 0x28),            // shorter than a header
+      {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13},  // a PNG signature and nothing
+  };
+  // Icon groups: a directory claiming more images than it holds, one naming
+  // an image that is missing, and one whose image is damaged.
+  const std::vector<BYTE> groups[] = {
+      {0, 0, 1, 0, 9, 0, 32, 32, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 1, 0},
+      {0, 0, 1, 0, 1, 0, 32, 32, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 77, 0},
+      {0, 0, 1, 0, 1, 0, 32, 32, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 1, 0},
+      {0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 1, 0},  // a cursor directory
+  };
+  const std::vector<BYTE> icon = InfoHeader(32, 64, 24, 0, 32 * 32 * 3);  // colour rows, no mask
+
+  std::vector<ResourceEntry> table;
+  for (std::size_t i = 0; i < std::size(bitmaps); ++i) {
+    table.push_back({RT_BITMAP_ID, nullptr, static_cast<WORD>(1 + i), nullptr, bitmaps[i].data(),
+                     static_cast<DWORD>(bitmaps[i].size())});
+  }
+  for (std::size_t i = 0; i < std::size(groups); ++i) {
+    table.push_back({RT_GROUP_ICON_ID, nullptr, static_cast<WORD>(1 + i), nullptr, groups[i].data(),
+                     static_cast<DWORD>(groups[i].size())});
+  }
+  table.push_back({RT_ICON_ID, nullptr, 1, nullptr, icon.data(), static_cast<DWORD>(icon.size())});
+  static int anchor = 0;
+  const HINSTANCE module = reinterpret_cast<HINSTANCE>(&anchor);
+  ASSERT_EQ(RegisterModuleResources(module, table.data(), table.size()), TRUE);
+  for (std::size_t i = 0; i < std::size(bitmaps); ++i) {
+    EXPECT_EQ(LoadBitmapA(module, MAKEINTRESOURCE(static_cast<WORD>(1 + i))), nullptr) << "bitmap " << 1 + i;
+  }
+  for (std::size_t i = 0; i < std::size(groups); ++i) {
+    EXPECT_EQ(LoadIconA(module, MAKEINTRESOURCE(static_cast<WORD>(1 + i))), nullptr) << "group " << 1 + i;
+  }
+  UnregisterModuleResources(module);
 }
 
 }  // namespace
