@@ -42,6 +42,9 @@ struct Split {
   const char* slopeText;      // list entry of "Filter Slope" for that prototype
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Split& split, std::ostream* out) { *out << split.name; }
+
 // The --set words: names as announced and indices mixed, as a host would.
 std::vector<std::string> SplitSettings(const Split& split) {
   std::vector<std::string> words = {"--set", "Link Channel=ON"};
