@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <set>
 #include <string>
@@ -26,6 +28,8 @@ const OperationCase kOperations[] = {
     {"Load", &SetupRig::Load, trivo::SetupDialogKind::kLoad, "Load File"},
     {"Save", &SetupRig::Save, trivo::SetupDialogKind::kSave, "Save File"},
 };
+
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
 
 class SetupDialogFrameTest : public ::testing::TestWithParam<OperationCase> {};
 
@@ -86,6 +90,8 @@ struct NameCase {
   const char* created;  // the file that exists afterwards
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.typed << " -> " << c.created; }
+
 class SetupSaveNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SetupSaveNameTest, AddsDatOnlyToANameWithoutExtension) {
@@ -131,6 +137,19 @@ TEST(SetupSaveTest, CreatesOrTruncatesAndRefusesAPlaceItCannotOpen) {
   EXPECT_EQ("enable", rig.log.back());
 }
 
+// A device that takes no byte: the failed write is reported, not success.
+TEST(SetupSaveTest, ReportsAWriteThatDoesNotReachTheFile) {
+  ScratchDirectory dir;
+  ASSERT_EQ(0, symlink("/dev/full", dir.File("full.dat").c_str()));
+  SetupRig rig;
+  rig.dialogs.Answer(dir.File("full.dat"));
+  const trivo::SetupResult result = rig.Save();
+  EXPECT_EQ(trivo::SetupStatus::kWriteFailed, result.status);
+  EXPECT_EQ(ENOSPC, result.systemError);
+  EXPECT_EQ(dir.File("full.dat") + ": cannot write (" + std::strerror(ENOSPC) + ")",
+            trivo::DescribeSetupResult(result));
+}
+
 // A path of the given total length inside the scratch directory.
 std::string PathOfLength(const ScratchDirectory& dir, std::size_t length, const char* ending) {
   const std::string prefix = dir.path() + "/";
@@ -144,6 +163,8 @@ struct LengthCase {
   bool saved;
   std::size_t savedLength;  // with ".dat" when added
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class SetupPathLengthTest : public ::testing::TestWithParam<LengthCase> {};
 

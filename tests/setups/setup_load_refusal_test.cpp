@@ -78,6 +78,8 @@ const RefusalCase kRefusals[] = {
      trivo::SetupStatus::kCannotOpen},
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SetupLoadRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SetupLoadRefusalTest, ChangesNothing) {
@@ -93,6 +95,7 @@ TEST_P(SetupLoadRefusalTest, ChangesNothing) {
 
   EXPECT_EQ(GetParam().status, result.status) << trivo::DescribeSetupResult(result);
   EXPECT_EQ(path, result.path);
+  EXPECT_EQ(0u, trivo::DescribeSetupResult(result).find(path + ": "));
   EXPECT_EQ((EventLog{"disable", "128:0,0", "dialog", "128:1,0", "enable"}), target.log);
   ExpectSameAppliedSettings(untouched.settings(), target.settings());
   EXPECT_EQ(1, target.display.toggles.fill);

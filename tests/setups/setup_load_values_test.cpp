@@ -33,6 +33,10 @@ struct FloorCase {
   bool announced;  // notice 18 sent
 };
 
+void PrintTo(const FloorCase& c, std::ostream* os) {
+  *os << "stored " << c.stored << " loads as " << c.loaded << (c.announced ? ", announced" : "");
+}
+
 class SetupFloorTest : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(SetupFloorTest, ClampsTheSpectrumFloorAndAnnouncesOnlyAChange) {

@@ -17,6 +17,10 @@ struct LinkCase {
   int loadingLink;  // link of the loading instance before the load
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) {
+  *os << "saved link " << c.savedLink << ", loading link " << c.loadingLink;
+}
+
 class SetupRoundTripTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(SetupRoundTripTest, RestoresEverySettingOfBothChannelsAndTheEditorChoices) {
