@@ -37,6 +37,7 @@ KVWIN_API void InjectChar(char ch);
 KVWIN_API int ProcessPendingMessages();
 
 // The manual clock (headless backend): move time forward by ms milliseconds.
+// A GetMessageA that would wait for a timer moves the manual clock to it.
 KVWIN_API void AdvanceClock(DWORD ms);
 
 }  // namespace kvwin

@@ -50,7 +50,7 @@ void ReleaseBitmap(DeviceContext& dc) {
 DcPtr FindDc(HDC dc) { return dc ? Dcs().Find(dc) : nullptr; }
 
 HDC CreateWindowDc(HWND hwnd, const RECT* clip) {
-  if (!FindWindowObject(hwnd)) return nullptr;
+  if (hwnd && !FindWindowObject(hwnd)) return nullptr;  // null: the screen, which has no pixels here
   DcPtr dc = NewDc();
   dc->window = hwnd;
   if (clip) {

@@ -133,11 +133,17 @@ LRESULT DeliverMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   QueuedMessage m;
   m.msg = MSG{hwnd, msg, wParam, lParam, GetTickCount(), POINT{0, 0}};
-  GetCursorPos(&m.msg.pt);
-  if (hwnd == nullptr) return Post(CurrentThreadQueue(), m, false) ? TRUE : FALSE;
-  WindowPtr w = FindWindowObject(hwnd);
-  if (!w) return FALSE;
-  return Post(w->queue, m, false) ? TRUE : FALSE;
+  std::shared_ptr<MessageQueue> q;
+  if (hwnd == nullptr) {
+    q = CurrentThreadQueue();
+  } else if (WindowPtr w = FindWindowObject(hwnd)) {
+    q = w->queue;
+  } else {
+    return FALSE;
+  }
+  // The pointer belongs to the user-interface thread; other threads post without it.
+  if (q->owner == std::this_thread::get_id()) GetCursorPos(&m.msg.pt);
+  return Post(q, m, false) ? TRUE : FALSE;
 }
 
 LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

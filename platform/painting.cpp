@@ -86,7 +86,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   std::memset(ps, 0, sizeof(*ps));
   ps->hdc = dc;
   ps->rcPaint = area;
-  ps->fErase = TRUE;
+  // fErase: the background still needs erasing (asked for, and WM_ERASEBKGND did not).
+  ps->fErase = FALSE;
   if (erase && dc) ps->fErase = DeliverMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
   return dc;
 }

@@ -1,6 +1,7 @@
 // Window rectangles, coordinate mapping, moving, sizing and Z-order.
 #include <algorithm>
 
+#include "platform/caption.h"
 #include "platform/presentation_backend.h"
 #include "platform/window_object.h"
 
@@ -102,7 +103,7 @@ int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN: return 1920;
     case SM_CYSCREEN: return 1080;
-    case SM_CYCAPTION: return 20;
+    case SM_CYCAPTION: return kCaptionHeight;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: return 4;
     default: return 0;
