@@ -76,6 +76,9 @@ void KeepIfIn(std::int32_t stored, std::int32_t lowest, std::int32_t highest, st
   if (stored >= lowest && stored <= highest) value = stored;
 }
 
+// An on/off choice stored as anything but 0 reads as on, as a setup file's does.
+std::int32_t AsOnOff(std::int32_t stored) { return stored != 0 ? 1 : 0; }
+
 void KeepIfFinite(double stored, double& value) {
   if (std::isfinite(stored)) value = stored;
 }
@@ -117,16 +120,16 @@ void WriteChannelItems(StateTransport& transport, const ChannelSettings& channel
 void ReadStateHeader(StateTransport& transport, DisplayToggles& toggles, EditorUiState& editorUi,
                      PresetRecord (&presets)[kPresetCount]) {
   ItemReader r(transport);
-  KeepIfIn(r.Int32(), 0, 1, toggles.fft);
-  KeepIfIn(r.Int32(), 0, 1, toggles.fill);
-  KeepIfIn(r.Int32(), 0, 1, toggles.bandCurves);
-  KeepIfIn(r.Int32(), 0, 1, toggles.totalCurve);
-  KeepIfIn(r.Int32(), 0, 1, toggles.show);
+  toggles.fft = AsOnOff(r.Int32());
+  toggles.fill = AsOnOff(r.Int32());
+  toggles.bandCurves = AsOnOff(r.Int32());
+  toggles.totalCurve = AsOnOff(r.Int32());
+  toggles.show = AsOnOff(r.Int32());
   KeepIfIn(r.Int32(), 0, kPresetCount - 1, editorUi.selectedPreset);
   for (PresetRecord& preset : presets) preset = r.Preset();
   std::int32_t delayInMs[kBandCount];
   r.Int32Array(delayInMs);
-  for (int b = 0; b < kBandCount; ++b) KeepIfIn(delayInMs[b], 0, 1, editorUi.delayInMs[b]);
+  for (int b = 0; b < kBandCount; ++b) editorUi.delayInMs[b] = AsOnOff(delayInMs[b]);
 }
 
 void ReadChannelItems(StateTransport& transport, ChannelSettings& image) {

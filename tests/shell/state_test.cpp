@@ -190,14 +190,14 @@ TEST_F(StoredState, LoadRestoresEverythingAndEachChannelItsOwnUnderLink) {
             (std::vector<std::int32_t>{1, 0, 0, 1}));
 }
 
-// Stored values outside their domain: the user-interface choices keep what
-// they were, a frequency that is not finite keeps the present one, and a
+// Stored values outside their domain: an on/off choice other than 0 reads as
+// on, a preset selection out of range keeps the present one, a frequency that is not finite keeps the present one, and a
 // stream that ends early reads as zeros that the setters clamp.
 TEST_F(StoredState, DamagedStreamsLeaveEveryValueUsable) {
   effect->SaveState();
   const std::vector<std::uint8_t> good = host.state;
-  effect->editorUiState() = trivo::EditorUiState{1, {0, 1, 0, 0}};
-  effect->displayToggles() = trivo::DisplayToggles{0, 1, 0, 0, 0};
+  effect->editorUiState() = trivo::EditorUiState{1, {0, 0, 0, 0}};
+  effect->displayToggles() = trivo::DisplayToggles{0, 0, 0, 0, 0};
 
   std::vector<std::uint8_t> bad = good;
   trivo::StoreInt32(bad.data() + 4, 5);     // fill toggle
