@@ -113,9 +113,11 @@ std::optional<std::string> RunFileDialogWindow(HWND owner, const std::string& ti
       PostQuitMessage(static_cast<int>(msg.wParam));  // leave the quit for the caller's loop
       break;
     }
-    // Enter and Escape in the dialog answer it, as a dialog manager would.
+    // Enter and Escape in the dialog answer it, as a dialog manager would,
+    // unless the control under the focus wants every key itself.
     if (msg.message == WM_KEYDOWN && IsDescendantOrSelf(dialog, msg.hwnd) &&
-        (msg.wParam == static_cast<WPARAM>(VK_RETURN) || msg.wParam == static_cast<WPARAM>(VK_ESCAPE))) {
+        (msg.wParam == static_cast<WPARAM>(VK_RETURN) || msg.wParam == static_cast<WPARAM>(VK_ESCAPE)) &&
+        !(SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTALLKEYS)) {
       Finish(dialog, msg.wParam == static_cast<WPARAM>(VK_RETURN));
       continue;
     }

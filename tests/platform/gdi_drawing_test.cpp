@@ -68,6 +68,22 @@ TEST_F(GdiDrawingTest, AFreshMemoryDcHasNoSurfaceAndABitmapIsBlackArgb) {
   DeleteDC(dc);
 }
 
+TEST_F(GdiDrawingTest, TheScreenDcHasNoPixelsButMakesCompatibleContexts) {
+  HDC screen = GetDC(nullptr);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(SurfaceOfDc(screen), nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  EXPECT_EQ(SetPixel(memory, 1, 1, RGB(5, 6, 7)), RGB(5, 6, 7));
+  EXPECT_EQ(GetPixel(screen, 1, 1), CLR_INVALID);
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+  EXPECT_EQ(ReleaseDC(nullptr, memory), 0) << "memory DCs are deleted, not released";
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
 TEST_F(GdiDrawingTest, BitBltCopiesEveryPixelExactly) {
   const int w = 37, h = 23;
   Canvas src = MakeCanvas(w, h, RGB(0, 0, 0));

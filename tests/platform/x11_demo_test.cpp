@@ -96,6 +96,20 @@ class LineReader {
       }
     }
   }
+  // Waits until n lines in all start with the prefix.
+  bool WaitForCount(const std::string& prefix, int n) {
+    Rewind();
+    int seen = 0;
+    return WaitFor([&](const std::string& l) { return l.compare(0, prefix.size(), prefix) == 0 && ++seen >= n; });
+  }
+  // Searches from the first line again (for lines whose order against others is not fixed).
+  void Rewind() { next_ = 0; }
+  std::string Seen() const {
+    std::string all;
+    for (const std::string& l : lines_)
+      if (l.find("MOUSEMOVE") == std::string::npos && l.find("TIMER") == std::string::npos) all += l + "\n";
+    return all;
+  }
   bool WaitForLine(const std::string& prefix) {
     return WaitFor([&](const std::string& l) { return l.compare(0, prefix.size(), prefix) == 0; });
   }
@@ -174,16 +188,32 @@ TEST_F(X11Demo, RealClicksAndTypingArriveAsMessagesAndTheWindowRepaints) {
   ASSERT_TRUE(log.WaitFor([](const std::string& l) { return l.rfind("ready ", 0) == 0; }, &ready));
   int ox = 0, oy = 0;
   ASSERT_EQ(std::sscanf(ready.c_str(), "ready %d %d", &ox, &oy), 2);
-  ASSERT_TRUE(log.WaitForLine("paint panel1"));
+  // The first paint, and the repaint for the expose of the window's mapping.
+  ASSERT_TRUE(log.WaitForCount("paint panel1", 2));
 
   // Panel 1 is at client (10, 10), 100 x 100: red, green after a click.
   const int px = ox + 60, py = oy + 60;
   EXPECT_TRUE(WaitForPixel(display_, px, py, 0xC82828)) << "the first paint reached the screen";
+
+  // Another X window over the panel, then gone: the expose repaints the panel.
+  const Window cover = XCreateSimpleWindow(display_, DefaultRootWindow(display_), px - 20, py - 20, 40, 40, 0, 0,
+                                           WhitePixel(display_, DefaultScreen(display_)));
+  XSetWindowAttributes unmanaged{};
+  unmanaged.override_redirect = True;
+  XChangeWindowAttributes(display_, cover, CWOverrideRedirect, &unmanaged);
+  XMapRaised(display_, cover);
+  XSync(display_, False);
+  EXPECT_TRUE(WaitForPixel(display_, px, py, 0xFFFFFF)) << "the cover is shown";
+  XDestroyWindow(display_, cover);
+  XSync(display_, False);
+  EXPECT_TRUE(log.WaitForCount("paint panel1", 3)) << "the expose became a WM_PAINT";
+  EXPECT_TRUE(WaitForPixel(display_, px, py, 0xC82828)) << "the panel is back on the screen";
   ASSERT_EQ(RunAndWait({xdotool, "mousemove", std::to_string(px), std::to_string(py), "click", "1"}, display), 0);
   EXPECT_TRUE(log.WaitForLine("msg panel1 WM_LBUTTONDOWN 1 3276850")) << "client (50, 50) with MK_LBUTTON";
-  EXPECT_TRUE(log.WaitForLine("msg panel1 WM_LBUTTONUP"));
   EXPECT_TRUE(log.WaitForLine("paint panel1"));
   EXPECT_TRUE(WaitForPixel(display_, px, py, 0x28C828)) << "the repaint reached the screen";
+  log.Rewind();  // the release may come before or after the repaint
+  EXPECT_TRUE(log.WaitForLine("msg panel1 WM_LBUTTONUP 0 3276850"));
 
   // Typing into the EDIT at client (10, 130).
   ASSERT_EQ(RunAndWait({xdotool, "mousemove", std::to_string(ox + 30), std::to_string(oy + 140), "click", "1"}, display), 0);
@@ -198,6 +228,7 @@ TEST_F(X11Demo, RealClicksAndTypingArriveAsMessagesAndTheWindowRepaints) {
   waitpid(demo_, &status, 0);
   demo_ = -1;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (HasFailure()) ADD_FAILURE() << "the demo's log:\n" << log.Seen();
 }
 
 }  // namespace
