@@ -1,0 +1,42 @@
+// GDI+ fonts: an owning wrapper and creation by family name with a fallback
+// to the generic sans-serif family.
+#pragma once
+
+#include "platform/gdiplus.h"
+#include "widgets/gdiplus_status.h"
+
+namespace trivo {
+
+// Owns one GDI+ font (or none); deletes it on destruction. Move-only.
+class GdiPlusFont : public GdiPlusStatusKeeper {
+ public:
+  GdiPlusFont() : GdiPlusStatusKeeper(kvwin::InvalidParameter) {}
+  GdiPlusFont(kvwin::GpFont* font, kvwin::Status status);
+  ~GdiPlusFont();
+  GdiPlusFont(GdiPlusFont&& other) noexcept;
+  GdiPlusFont& operator=(GdiPlusFont&& other) noexcept;
+  GdiPlusFont(const GdiPlusFont&) = delete;
+  GdiPlusFont& operator=(const GdiPlusFont&) = delete;
+
+  kvwin::GpFont* get() const { return font_; }
+  // True when a font exists (the last creation attempt succeeded).
+  bool ok() const { return font_ != nullptr && LastStatus() == kvwin::Ok; }
+
+ private:
+  kvwin::GpFont* font_ = nullptr;
+};
+
+// Font style and unit values the widgets pass.
+constexpr int kFontRegular = 0;
+constexpr int kFontBold = 1;
+constexpr kvwin::Unit kFontUnitPixel = kvwin::UnitPixel;
+constexpr kvwin::Unit kFontUnitPoint = kvwin::UnitPoint;
+
+// A font of `family` (UTF-16 name) with `em_size` in `unit` and `style`. A
+// family that is not installed is replaced by the generic sans-serif family;
+// a font that cannot be made from the family is tried once more with the
+// generic sans-serif family. The wrapper keeps the last attempt's status.
+GdiPlusFont CreateGdiPlusFont(const kvwin::WCHAR* family, kvwin::REAL em_size, int style,
+                              kvwin::Unit unit);
+
+}  // namespace trivo
