@@ -127,7 +127,17 @@ Status GdipDrawString(GpGraphics* graphics, const WCHAR* text, INT length, const
   }
   SetSourceArgb(cr, SolidFillOf(brush)->color);
   cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, pango_layout);
+  if (clip && graphics->text_hint == TextRenderingHintClearTypeGridFit) {
+    // Sub-pixel glyphs are filtered across neighbouring pixels, and cairo
+    // lets that spread past a clip; drawn in a group, the group's paint is
+    // clipped exactly.
+    cairo_push_group(cr);
+    pango_cairo_show_layout(cr, pango_layout);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+  } else {
+    pango_cairo_show_layout(cr, pango_layout);
+  }
   g_object_unref(pango_layout);
   return Ok;
 }
