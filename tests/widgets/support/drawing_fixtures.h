@@ -1,0 +1,99 @@
+// Shared by the widget tests: a GDI+ session, test art (PNG and DIB bytes
+// drawn with cairo), a module whose resource table the tests fill, and a
+// memory back buffer whose pixels the tests read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi_api.h"
+#include "platform/gdiplus.h"
+#include "platform/resources.h"
+
+namespace trivo::widget_test {
+
+class GdiplusSession {
+ public:
+  GdiplusSession();
+  ~GdiplusSession();
+  GdiplusSession(const GdiplusSession&) = delete;
+  GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+ private:
+  kvwin::ULONG_PTR token_ = 0;
+};
+
+// A function of the pixel position giving its colour (0xAARRGGBB).
+using Painter = kvwin::ARGB (*)(int x, int y);
+
+// A PNG image of the size with every pixel from `paint`.
+std::vector<kvwin::BYTE> PngBytes(int width, int height, Painter paint);
+
+// A 32-bit bottom-up DIB (BITMAPINFOHEADER and pixels, as a bitmap resource
+// holds it) of the size with every pixel from `paint` (alpha ignored).
+std::vector<kvwin::BYTE> DibBytes(int width, int height, Painter paint);
+
+// A module of its own with a resource table built by the test. The table is
+// registered by Register and withdrawn on destruction.
+class TestModule {
+ public:
+  TestModule();
+  ~TestModule();
+  TestModule(const TestModule&) = delete;
+  TestModule& operator=(const TestModule&) = delete;
+
+  void AddPng(kvwin::WORD id, std::vector<kvwin::BYTE> bytes);
+  void AddBitmap(kvwin::WORD id, std::vector<kvwin::BYTE> dib);
+  bool Register();
+  kvwin::HINSTANCE handle() const;
+
+ private:
+  struct Stored {
+    kvwin::WORD type_id;
+    const char* type_name;
+    kvwin::WORD id;
+    std::vector<kvwin::BYTE> bytes;
+  };
+  std::vector<Stored> stored_;
+  std::vector<kvwin::ResourceEntry> entries_;
+  char anchor_ = 0;
+  bool registered_ = false;
+};
+
+// A memory device context with a bitmap of its own, filled with `paint`.
+class BackBuffer {
+ public:
+  BackBuffer(int width, int height, Painter paint);
+  ~BackBuffer();
+  BackBuffer(const BackBuffer&) = delete;
+  BackBuffer& operator=(const BackBuffer&) = delete;
+
+  kvwin::HDC dc() const { return dc_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // 0x00RRGGBB of a pixel.
+  std::uint32_t Pixel(int x, int y) const;
+  // Every pixel, row by row.
+  std::vector<std::uint32_t> Pixels() const;
+
+ private:
+  int width_;
+  int height_;
+  kvwin::HDC dc_ = nullptr;
+  kvwin::HBITMAP bitmap_ = nullptr;
+  kvwin::HGDIOBJ previous_ = nullptr;
+};
+
+// Empty when the two images (same size, row by row) agree; otherwise the
+// count of differing pixels and the first one, for a failure message.
+std::string PixelDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                            int width);
+
+// 0x00RRGGBB from a GDI colour (0x00BBGGRR).
+std::uint32_t RgbOfColorref(kvwin::COLORREF colour);
+
+// A checkerboard of two greys in 4-pixel squares, and plain colours.
+kvwin::ARGB Checkerboard(int x, int y);
+
+}  // namespace trivo::widget_test
