@@ -1,0 +1,13 @@
+// The module instance of the effect library as the windowing layer sees it:
+// the handle under which the library's window classes are registered and its
+// bitmaps, images and icon are found.
+#pragma once
+
+#include "platform/win_types.h"
+
+namespace trivo {
+
+// The handle the shell stored when the library was loaded; null before.
+kvwin::HINSTANCE LibraryInstance();
+
+}  // namespace trivo
