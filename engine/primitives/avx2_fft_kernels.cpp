@@ -35,6 +35,58 @@ inline void Butterfly(const Quad& x, const __m256d w[6], Quad& y) {
   y.im[3] = _mm256_add_pd(_mm256_mul_pd(t3R, w[5]), _mm256_mul_pd(t3I, w[4]));
 }
 
+// The butterfly with unit twiddles (Radix4ButterflyUnit on four lanes).
+inline void ButterflyUnit(const Quad& x, Quad& y) {
+  const __m256d apcR = _mm256_add_pd(x.re[0], x.re[2]), apcI = _mm256_add_pd(x.im[0], x.im[2]);
+  const __m256d amcR = _mm256_sub_pd(x.re[0], x.re[2]), amcI = _mm256_sub_pd(x.im[0], x.im[2]);
+  const __m256d bpdR = _mm256_add_pd(x.re[1], x.re[3]), bpdI = _mm256_add_pd(x.im[1], x.im[3]);
+  const __m256d bmdR = _mm256_sub_pd(x.re[1], x.re[3]), bmdI = _mm256_sub_pd(x.im[1], x.im[3]);
+  y.re[0] = _mm256_add_pd(apcR, bpdR);
+  y.im[0] = _mm256_add_pd(apcI, bpdI);
+  y.re[1] = _mm256_add_pd(amcR, bmdI);
+  y.im[1] = _mm256_sub_pd(amcI, bmdR);
+  y.re[2] = _mm256_sub_pd(apcR, bpdR);
+  y.im[2] = _mm256_sub_pd(apcI, bpdI);
+  y.re[3] = _mm256_sub_pd(amcR, bmdI);
+  y.im[3] = _mm256_add_pd(amcI, bmdR);
+}
+
+// Radix16Group on four lanes: x holds the 16 inputs, w1 the 24 layer-one
+// twiddle vectors, w2 the six of layer two or null for unit twiddles; y
+// receives output o in y.re[o], y.im[o].
+struct Sixteen {
+  __m256d re[16];
+  __m256d im[16];
+};
+
+inline void Group16(const Sixteen& x, const __m256d w1[24], const __m256d* w2, Sixteen& y) {
+  Quad u[4];
+  for (int c = 0; c < 4; ++c) {
+    Quad in;
+    for (int k = 0; k < 4; ++k) {
+      in.re[k] = x.re[4 * k + c];
+      in.im[k] = x.im[4 * k + c];
+    }
+    Butterfly(in, w1 + 6 * c, u[c]);
+  }
+  for (int r = 0; r < 4; ++r) {
+    Quad in, out;
+    for (int c = 0; c < 4; ++c) {
+      in.re[c] = u[c].re[r];
+      in.im[c] = u[c].im[r];
+    }
+    if (w2 != nullptr) {
+      Butterfly(in, w2, out);
+    } else {
+      ButterflyUnit(in, out);
+    }
+    for (int o = 0; o < 4; ++o) {
+      y.re[4 * o + r] = out.re[o];
+      y.im[4 * o + r] = out.im[o];
+    }
+  }
+}
+
 // Rows r[0..3] of a 4 x 4 block become its columns.
 inline void Transpose(const __m256d r[4], __m256d c[4]) {
   const __m256d t0 = _mm256_unpacklo_pd(r[0], r[1]);
@@ -65,10 +117,20 @@ inline void StoreInterleaved(double* dst, __m256d re, __m256d im) {
 
 inline __m256d Reverse(__m256d v) { return _mm256_permute4x64_pd(v, 0x1B); }
 
+// Scalar twiddles of radix-16 group p (as the plain kernel loads them);
+// returns w2 or null when layer two has unit twiddles.
+const double* GroupTwiddles(const double* tw1, const double* tw2, int m4, int p, double w1[24], double w2[6]) {
+  for (int c = 0; c < 4; ++c) {
+    for (int t = 0; t < 6; ++t) w1[6 * c + t] = tw1[t * 4 * m4 + p + c * m4];
+  }
+  if (m4 == 1) return nullptr;
+  for (int t = 0; t < 6; ++t) w2[t] = tw2[t * m4 + p];
+  return w2;
+}
+
 }  // namespace
 
-void Radix4First(const double* z, double* yr, double* yi, int outStride, int m,
-                 const double* twiddles) {
+void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
   int p = 0;
   for (; m % 4 == 0 && p + 4 <= m; p += 4) {
     Quad x, y;
@@ -76,11 +138,11 @@ void Radix4First(const double* z, double* yr, double* yi, int outStride, int m,
     __m256d w[6];
     for (int t = 0; t < 6; ++t) w[t] = _mm256_loadu_pd(twiddles + t * m + p);
     Butterfly(x, w, y);
-    // y.re[r] holds output 4p' + r for p' = p..p+3: transpose to store rows,
-    // each of which lies within one quarter as m is a multiple of 4.
+    // y.re[r] holds output 4p' + r for p' = p..p+3: transpose to store rows
+    // of four, each within one segment.
     __m256d rows[4];
     int base[4];
-    for (int j = 0; j < 4; ++j) base[j] = PaddedIndex(4 * (p + j), m, outStride);
+    for (int j = 0; j < 4; ++j) base[j] = LayoutIndex(4 * (p + j), out);
     Transpose(y.re, rows);
     for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yr + base[j], rows[j]);
     Transpose(y.im, rows);
@@ -95,92 +157,146 @@ void Radix4First(const double* z, double* yr, double* yi, int outStride, int m,
     for (int t = 0; t < 6; ++t) w[t] = twiddles[t * m + p];
     Radix4Butterfly(inR, inI, w, outR, outI);
     for (int r = 0; r < 4; ++r) {
-      const int o = PaddedIndex(4 * p + r, m, outStride);
+      const int o = LayoutIndex(4 * p + r, out);
       yr[o] = outR[r];
       yi[o] = outI[r];
     }
   }
 }
 
-void Radix4(const double* xr, const double* xi, int inStride, double* yr, double* yi, int outStride,
-            int m, int s, const double* twiddles) {
-  int inBase[4], outBase[4];
-  for (int p = 0; p < m; ++p) {
-    __m256d w[6];
-    double ws[6];
-    for (int t = 0; t < 6; ++t) {
-      ws[t] = twiddles[t * m + p];
-      w[t] = _mm256_set1_pd(ws[t]);
+void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                  const double* tw2) {
+  const int m = 4 * m4;
+  int p = 0;
+  // Lanes hold groups p..p+3; their outputs 16p' + 4r' + r are transposed so
+  // that each group's four values of one r' are stored as a row.
+  for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
+    Sixteen x, y;
+    for (int j = 0; j < 16; ++j) Deinterleave(z + 2 * (p + j * m4), &x.re[j], &x.im[j]);
+    __m256d w1[24], w2[6];
+    for (int c = 0; c < 4; ++c) {
+      for (int t = 0; t < 6; ++t) w1[6 * c + t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
     }
-    for (int k = 0; k < 4; ++k) inBase[k] = k * inStride + s * p;
-    for (int r = 0; r < 4; ++r) outBase[r] = ((4 * p + r) / m) * outStride + ((4 * p + r) % m) * s;
+    for (int t = 0; t < 6; ++t) w2[t] = _mm256_loadu_pd(tw2 + t * m4 + p);
+    Group16(x, w1, w2, y);
+    for (int o = 0; o < 4; ++o) {
+      __m256d rows[4];
+      int base[4];
+      for (int j = 0; j < 4; ++j) base[j] = LayoutIndex(16 * (p + j) + 4 * o, out);
+      Transpose(y.re + 4 * o, rows);
+      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yr + base[j], rows[j]);
+      Transpose(y.im + 4 * o, rows);
+      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + base[j], rows[j]);
+    }
+  }
+  for (; p < m4; ++p) {
+    double xr[16], xi[16], w1[24], w2[6], outR[16], outI[16];
+    for (int j = 0; j < 16; ++j) {
+      xr[j] = z[2 * (p + j * m4)];
+      xi[j] = z[2 * (p + j * m4) + 1];
+    }
+    Radix16Group(xr, xi, w1, GroupTwiddles(tw1, tw2, m4, p, w1, w2), outR, outI);
+    for (int o = 0; o < 16; ++o) {
+      const int y = LayoutIndex(16 * p + o, out);
+      yr[y] = outR[o];
+      yi[y] = outI[o];
+    }
+  }
+}
+
+void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
+             const double* tw1, const double* tw2) {
+  for (int p = 0; p < m4; ++p) {
+    double ws1[24], ws2[6];
+    const double* ws = GroupTwiddles(tw1, tw2, m4, p, ws1, ws2);
+    __m256d w1[24], w2[6];
+    for (int t = 0; t < 24; ++t) w1[t] = _mm256_set1_pd(ws1[t]);
+    if (ws != nullptr) {
+      for (int t = 0; t < 6; ++t) w2[t] = _mm256_set1_pd(ws2[t]);
+    }
+    // Each run of s values lies within one segment, so a vector of four
+    // consecutive q is contiguous from the run's start.
+    const double* inR[16];
+    const double* inI[16];
+    double* outR[16];
+    double* outI[16];
+    for (int j = 0; j < 16; ++j) {
+      const int x = LayoutIndex(s * (p + j * m4), in);
+      inR[j] = xr + x;
+      inI[j] = xi + x;
+      const int y = LayoutIndex(16 * s * p + s * j, out);
+      outR[j] = yr + y;
+      outI[j] = yi + y;
+    }
     int q = 0;
     for (; q + 4 <= s; q += 4) {
-      Quad x, y;
-      for (int k = 0; k < 4; ++k) {
-        x.re[k] = _mm256_loadu_pd(xr + inBase[k] + q);
-        x.im[k] = _mm256_loadu_pd(xi + inBase[k] + q);
+      Sixteen x, y;
+      for (int j = 0; j < 16; ++j) {
+        x.re[j] = _mm256_loadu_pd(inR[j] + q);
+        x.im[j] = _mm256_loadu_pd(inI[j] + q);
       }
-      Butterfly(x, w, y);
-      for (int r = 0; r < 4; ++r) {
-        _mm256_storeu_pd(yr + outBase[r] + q, y.re[r]);
-        _mm256_storeu_pd(yi + outBase[r] + q, y.im[r]);
+      Group16(x, w1, ws != nullptr ? w2 : nullptr, y);
+      for (int o = 0; o < 16; ++o) {
+        _mm256_storeu_pd(outR[o] + q, y.re[o]);
+        _mm256_storeu_pd(outI[o] + q, y.im[o]);
       }
     }
     for (; q < s; ++q) {
-      double inR[4], inI[4], outR[4], outI[4];
-      for (int k = 0; k < 4; ++k) {
-        inR[k] = xr[inBase[k] + q];
-        inI[k] = xi[inBase[k] + q];
+      double gr[16], gi[16], hr[16], hi[16];
+      for (int j = 0; j < 16; ++j) {
+        gr[j] = inR[j][q];
+        gi[j] = inI[j][q];
       }
-      Radix4Butterfly(inR, inI, ws, outR, outI);
-      for (int r = 0; r < 4; ++r) {
-        yr[outBase[r] + q] = outR[r];
-        yi[outBase[r] + q] = outI[r];
+      Radix16Group(gr, gi, ws1, ws, hr, hi);
+      for (int o = 0; o < 16; ++o) {
+        outR[o][q] = hr[o];
+        outI[o][q] = hi[o];
       }
     }
   }
 }
 
-void Radix2Last(const double* xr, const double* xi, int inStride, double* yr, double* yi,
-                int outStride, int s) {
-  const int quarter = s / 2 > 0 ? s / 2 : 1;
-  int q = 0;
-  // Four lanes stay within one quarter when s is two quarters of a multiple of 4.
-  if (quarter % 4 == 0 && s == 2 * quarter) {
-    for (; q + 4 <= s; q += 4) {
-      const int a = PaddedIndex(q, quarter, inStride), b = PaddedIndex(q + s, quarter, inStride);
-      const int ya = PaddedIndex(q, quarter, outStride), yb = PaddedIndex(q + s, quarter, outStride);
-      const __m256d aR = _mm256_loadu_pd(xr + a), aI = _mm256_loadu_pd(xi + a);
-      const __m256d bR = _mm256_loadu_pd(xr + b), bI = _mm256_loadu_pd(xi + b);
-      _mm256_storeu_pd(yr + ya, _mm256_add_pd(aR, bR));
-      _mm256_storeu_pd(yi + ya, _mm256_add_pd(aI, bI));
-      _mm256_storeu_pd(yr + yb, _mm256_sub_pd(aR, bR));
-      _mm256_storeu_pd(yi + yb, _mm256_sub_pd(aI, bI));
+void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int s) {
+  for (int q = 0; q < s;) {
+    // A stretch where the four arrays are each contiguous.
+    int run = s - q;
+    const int ends[2] = {q, q + s};
+    for (int i : ends) {
+      if (LayoutRun(i, in) < run) run = LayoutRun(i, in);
+      if (LayoutRun(i, out) < run) run = LayoutRun(i, out);
     }
-  }
-  for (; q < s; ++q) {
-    const int a = PaddedIndex(q, quarter, inStride), b = PaddedIndex(q + s, quarter, inStride);
-    const int ya = PaddedIndex(q, quarter, outStride), yb = PaddedIndex(q + s, quarter, outStride);
-    const double aR = xr[a], aI = xi[a], bR = xr[b], bI = xi[b];
-    yr[ya] = aR + bR;
-    yi[ya] = aI + bI;
-    yr[yb] = aR - bR;
-    yi[yb] = aI - bI;
+    const int a = LayoutIndex(q, in), b = LayoutIndex(q + s, in);
+    const int ya = LayoutIndex(q, out), yb = LayoutIndex(q + s, out);
+    int i = 0;
+    for (; i + 4 <= run; i += 4) {
+      const __m256d aR = _mm256_loadu_pd(xr + a + i), aI = _mm256_loadu_pd(xi + a + i);
+      const __m256d bR = _mm256_loadu_pd(xr + b + i), bI = _mm256_loadu_pd(xi + b + i);
+      _mm256_storeu_pd(yr + ya + i, _mm256_add_pd(aR, bR));
+      _mm256_storeu_pd(yi + ya + i, _mm256_add_pd(aI, bI));
+      _mm256_storeu_pd(yr + yb + i, _mm256_sub_pd(aR, bR));
+      _mm256_storeu_pd(yi + yb + i, _mm256_sub_pd(aI, bI));
+    }
+    for (; i < run; ++i) {
+      const double aR = xr[a + i], aI = xi[a + i], bR = xr[b + i], bI = xi[b + i];
+      yr[ya + i] = aR + bR;
+      yi[ya + i] = aI + bI;
+      yr[yb + i] = aR - bR;
+      yi[yb + i] = aI - bI;
+    }
+    q += run;
   }
 }
 
-void SplitReal(const double* zr, const double* zi, int inStride, double* dst, int halfM,
-               const double* wr, const double* wi, double half) {
+void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
+               const double* wi, double half) {
   const int m = 2 * halfM;
-  const int quarter = halfM / 2 > 0 ? halfM / 2 : 1;
   const __m256d h = _mm256_set1_pd(half);
   for (int k = 1; k < halfM;) {
     // Lanes hold bins k..k+3 and their mirrors m-k..m-k-3, each run of four
-    // within one quarter; otherwise one bin pair at a time.
+    // within one segment; otherwise one bin pair at a time.
     const int j = m - k - 3;
-    if (k + 4 <= halfM && k / quarter == (k + 3) / quarter && j / quarter == (j + 3) / quarter) {
-      const int pk = PaddedIndex(k, quarter, inStride), pj = PaddedIndex(j, quarter, inStride);
+    if (k + 4 <= halfM && LayoutRun(k, in) >= 4 && LayoutRun(j, in) >= 4) {
+      const int pk = LayoutIndex(k, in), pj = LayoutIndex(j, in);
       const __m256d zkR = _mm256_loadu_pd(zr + pk), zkI = _mm256_loadu_pd(zi + pk);
       const __m256d zjR = Reverse(_mm256_loadu_pd(zr + pj)), zjI = Reverse(_mm256_loadu_pd(zi + pj));
       const __m256d wR = _mm256_loadu_pd(wr + k), wI = _mm256_loadu_pd(wi + k);
@@ -195,7 +311,7 @@ void SplitReal(const double* zr, const double* zi, int inStride, double* dst, in
       k += 4;
     } else {
       const int mirror = m - k;
-      const int pk = PaddedIndex(k, quarter, inStride), pj = PaddedIndex(mirror, quarter, inStride);
+      const int pk = LayoutIndex(k, in), pj = LayoutIndex(mirror, in);
       SplitPair(zr[pk], zi[pk], zr[pj], zi[pj], wr[k], wi[k], half, dst + 2 * k - 1, dst + 2 * mirror - 1);
       ++k;
     }

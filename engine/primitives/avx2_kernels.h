@@ -2,6 +2,8 @@
 // processor has AVX2.
 #pragma once
 
+#include "engine/primitives/fft_layout.h"
+
 namespace trivo {
 namespace avx2 {
 
@@ -11,14 +13,14 @@ void AddConst(const double* src, double value, double* dst, int len);
 void Add(const double* src1, const double* src2, double* dst, int len);
 void Mul(const double* src1, const double* src2, double* dst, int len);
 
-void Radix4First(const double* z, double* yr, double* yi, int outStride, int m,
-                 const double* twiddles);
-void Radix4(const double* xr, const double* xi, int inStride, double* yr, double* yi, int outStride,
-            int m, int s, const double* twiddles);
-void Radix2Last(const double* xr, const double* xi, int inStride, double* yr, double* yi,
-                int outStride, int s);
-void SplitReal(const double* zr, const double* zi, int inStride, double* dst, int halfM,
-               const double* wr, const double* wi, double half);
+void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles);
+void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                  const double* tw2);
+void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
+             const double* tw1, const double* tw2);
+void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int s);
+void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
+               const double* wi, double half);
 
 }  // namespace avx2
 }  // namespace trivo

@@ -1,17 +1,20 @@
 // The real FFT spec and transforms. N = 2M real samples are read as the M
 // complex values z[n] = x[2n] + i x[2n+1]; an M-point complex Stockham FFT
-// (radix-4 stages, one radix-2 stage when M is not a power of 4) ping-pongs
-// between the destination and the work buffer, and a final split step turns
-// its result into the packed real spectrum.
+// ping-pongs between two areas of the work buffer, and a final split step
+// turns its result into the packed real spectrum. Its radix-4 stages run in
+// pairs as radix-16 passes, so the data crosses memory half as often (a
+// single radix-4 pass first when their number is odd); one radix-2 stage
+// ends it when M is not a power of 4.
 #include "engine/primitives/fft.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "engine/primitives/fft_butterflies.h"
+#include "engine/primitives/fft_layout.h"
 #include "engine/primitives/fft_tables.h"
 #include "engine/primitives/object_kind.h"
 #include "engine/primitives/status.h"
@@ -24,15 +27,39 @@ namespace {
 constexpr int kMaxOrder = 27;
 constexpr int kMaxRadix4Stages = 13;  // log4 of the largest M, 2^26
 constexpr std::size_t kAlignment = 64;
-constexpr int kImagGap = 16;     // doubles between the halves of the work area
-constexpr int kQuarterPad = 8;   // doubles after each quarter of a large work area
-constexpr int kPaddedFrom = 64;  // complex points from which quarters are padded
+constexpr int kImagGap = 16;       // doubles between the halves of an area
+constexpr int kSegmentPad = 8;     // doubles after each sixteenth of a large area
+constexpr int kPaddedFrom = 64;    // complex points from which sixteenths are padded
+constexpr int kSegments = 16;
 
-// Doubles of work area for M complex points.
-std::size_t WorkDoubles(std::size_t m) {
-  const std::size_t pad = m >= static_cast<std::size_t>(kPaddedFrom) ? kQuarterPad : 0;
-  return 2 * (m + 4 * pad) + kImagGap;
+int Log2(std::size_t v) {
+  int bits = 0;
+  while ((std::size_t{1} << bits) < v) ++bits;
+  return bits;
 }
+
+// The layout of a work area for M complex points: sixteen padded segments,
+// or one plain array for small transforms, whose areas fit the first-level
+// cache anyway.
+FftLayout AreaLayout(std::size_t m) {
+  if (m < static_cast<std::size_t>(kPaddedFrom)) return {Log2(m), static_cast<int>(m)};
+  return {Log2(m / kSegments), static_cast<int>(m / kSegments) + kSegmentPad};
+}
+
+// Doubles of one work area (real half, gap, imaginary half).
+std::size_t AreaDoubles(std::size_t m) {
+  const FftLayout layout = AreaLayout(m);
+  const std::size_t half = m < static_cast<std::size_t>(kPaddedFrom) ? m : kSegments * static_cast<std::size_t>(layout.stride);
+  return 2 * half + kImagGap;
+}
+
+// Both areas live in the work buffer unless its size would not fit an int
+// (the largest order); then the destination serves as the second area.
+bool SecondAreaInBuffer(std::size_t m) {
+  return 2 * AreaDoubles(m) * sizeof(double) + kAlignment <= static_cast<std::size_t>(INT32_MAX);
+}
+
+std::size_t WorkDoubles(std::size_t m) { return (SecondAreaInBuffer(m) ? 2 : 1) * AreaDoubles(m); }
 
 }  // namespace
 
@@ -97,54 +124,66 @@ void TransformTiny(const double* x, double* dst, const FftSpecReal* spec) {
   }
 }
 
-// A ping-pong area of the complex stages: M real and M imaginary parts, each
-// as four quarters of M/4 values starting stride values apart.
+// A ping-pong area of the complex stages: M real and M imaginary parts.
 struct Area {
   double* re;
   double* im;
-  int stride;
+  FftLayout layout;
 };
-
-// Padding after each quarter of the work area: none for small transforms,
-// whose areas fit the first-level cache anyway.
-int QuarterStride(int m) { return m >= kPaddedFrom ? m / 4 + kQuarterPad : m / 4; }
 
 // The general path, N >= 8. work holds WorkDoubles(m) aligned doubles; src
 // may equal dst.
 void Transform(const double* src, double* dst, const FftSpecReal* spec, double* work) {
   const FftKernels& k = ActiveKernels().fft;
-  const int m = 1 << (spec->order - 1);  // complex points
-  const int stages = spec->radix4Stages + (spec->radix2Last ? 1 : 0);
-  // The last stage must land in the work area. There the quarters are padded
-  // and the imaginary half starts a little further on, so that the inputs of
-  // a butterfly do not compete for one cache set.
-  const int stride = QuarterStride(m);
-  const Area areas[2] = {{work, work + 4 * stride + kImagGap, stride}, {dst, dst + m, m / 4}};
+  const std::size_t mSize = std::size_t{1} << (spec->order - 1);
+  const int m = static_cast<int>(mSize);  // complex points
+  const int radix4 = spec->radix4Stages;
+  const bool oddRadix4 = radix4 % 2 == 1;
+  const int passes = (oddRadix4 ? 1 : 0) + radix4 / 2 + (spec->radix2Last ? 1 : 0);
+  // The last pass must land in the first area, which the split reads.
+  const FftLayout padded = AreaLayout(mSize);
+  const std::size_t areaDoubles = AreaDoubles(mSize);
+  const std::size_t halfDoubles = (areaDoubles - kImagGap) / 2;
+  Area areas[2] = {{work, work + halfDoubles + kImagGap, padded}, {dst, dst + m, {Log2(mSize), m}}};
+  if (SecondAreaInBuffer(mSize)) {
+    double* second = work + areaDoubles;
+    areas[1] = {second, second + halfDoubles + kImagGap, padded};
+  }
   const double* input = src;
-  if ((stages - 1) % 2 == 1 && src == dst) {
-    // The first stage would write over its own input: read a copy.
-    std::memcpy(work, src, static_cast<std::size_t>(2 * m) * sizeof(double));
+  if ((passes - 1) % 2 == 1 && areas[1].re == dst && src == dst) {
+    // The first pass would write over its own input: read a copy.
+    std::memcpy(work, src, mSize * 2 * sizeof(double));
     input = work;
   }
-  Area out = areas[(stages - 1) % 2];
-  k.radix4First(input, out.re, out.im, out.stride, m / 4, spec->stageTwiddles[0]);
-  int s = 4;
-  for (int stage = 1; stage < stages; ++stage) {
+  Area out = areas[(passes - 1) % 2];
+  int stage;
+  int s;
+  if (oddRadix4) {
+    k.radix4First(input, out.re, out.im, out.layout, m / 4, spec->stageTwiddles[0]);
+    stage = 1;
+    s = 4;
+  } else {
+    k.radix16First(input, out.re, out.im, out.layout, m / 16, spec->stageTwiddles[0], spec->stageTwiddles[1]);
+    stage = 2;
+    s = 16;
+  }
+  for (int pass = 1; pass < passes; ++pass) {
     const Area in = out;
-    out = areas[(stages - 1 - stage) % 2];
-    if (stage < spec->radix4Stages) {
-      const int span = m / s;
-      k.radix4(in.re, in.im, in.stride, out.re, out.im, out.stride, span / 4, s, spec->stageTwiddles[stage]);
-      s *= 4;
+    out = areas[(passes - 1 - pass) % 2];
+    if (stage < radix4) {
+      k.radix16(in.re, in.im, in.layout, out.re, out.im, out.layout, m / (16 * s), s, spec->stageTwiddles[stage],
+                spec->stageTwiddles[stage + 1]);
+      stage += 2;
+      s *= 16;
     } else {
-      k.radix2Last(in.re, in.im, in.stride, out.re, out.im, out.stride, m / 2);
+      k.radix2Last(in.re, in.im, in.layout, out.re, out.im, out.layout, m / 2);
     }
   }
   const Area& z = areas[0];
   const double scale = spec->scale;
   const int halfM = m / 2;
-  k.splitReal(z.re, z.im, z.stride, dst, halfM, spec->splitRe, spec->splitIm, 0.5 * scale);
-  const int middle = PaddedIndex(halfM, m / 4, z.stride);
+  k.splitReal(z.re, z.im, z.layout, dst, halfM, spec->splitRe, spec->splitIm, 0.5 * scale);
+  const int middle = LayoutIndex(halfM, z.layout);
   dst[0] = (z.re[0] + z.im[0]) * scale;
   dst[2 * m - 1] = (z.re[0] - z.im[0]) * scale;
   dst[2 * halfM - 1] = z.re[middle] * scale;

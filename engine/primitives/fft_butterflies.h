@@ -5,10 +5,6 @@
 
 namespace trivo {
 
-// Where logical index i of an array of quarters of q values lies when quarter
-// k starts at k * stride.
-inline int PaddedIndex(int i, int q, int stride) { return (i / q) * stride + i % q; }
-
 // Radix-4 decimation in frequency, forward sign:
 //   y0 = (a + c) + (b + d)
 //   y1 = W^p  ((a - c) - i (b - d))
@@ -32,6 +28,54 @@ inline void Radix4Butterfly(const double xr[4], const double xi[4], const double
   yi[2] = t2R * w[3] + t2I * w[2];
   yr[3] = t3R * w[4] - t3I * w[5];
   yi[3] = t3R * w[5] + t3I * w[4];
+}
+
+// The same butterfly when every twiddle is W^0 = 1.
+inline void Radix4ButterflyUnit(const double xr[4], const double xi[4], double yr[4], double yi[4]) {
+  const double apcR = xr[0] + xr[2], apcI = xi[0] + xi[2];
+  const double amcR = xr[0] - xr[2], amcI = xi[0] - xi[2];
+  const double bpdR = xr[1] + xr[3], bpdI = xi[1] + xi[3];
+  const double bmdR = xr[1] - xr[3], bmdI = xi[1] - xi[3];
+  yr[0] = apcR + bpdR;
+  yi[0] = apcI + bpdI;
+  yr[1] = amcR + bmdI;
+  yi[1] = amcI - bmdR;
+  yr[2] = apcR - bpdR;
+  yi[2] = apcI - bpdI;
+  yr[3] = amcR - bmdI;
+  yi[3] = amcI + bmdR;
+}
+
+// Two radix-4 stages fused over 16 values x[4k + c]. Layer one: butterfly c
+// (c = 0..3) on x[c], x[4 + c], x[8 + c], x[12 + c] with the six twiddles
+// w1 + 6c gives u[c][r]. Layer two: butterfly r on u[0][r] .. u[3][r] with
+// twiddles w2 (unit twiddles when w2 is null) gives y[4r' + r] as output r'.
+inline void Radix16Group(const double xr[16], const double xi[16], const double w1[24], const double* w2,
+                         double yr[16], double yi[16]) {
+  double inR[4], inI[4], uR[4][4], uI[4][4];
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k < 4; ++k) {
+      inR[k] = xr[4 * k + c];
+      inI[k] = xi[4 * k + c];
+    }
+    Radix4Butterfly(inR, inI, w1 + 6 * c, uR[c], uI[c]);
+  }
+  double outR[4], outI[4];
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      inR[c] = uR[c][r];
+      inI[c] = uI[c][r];
+    }
+    if (w2 != nullptr) {
+      Radix4Butterfly(inR, inI, w2, outR, outI);
+    } else {
+      Radix4ButterflyUnit(inR, inI, outR, outI);
+    }
+    for (int o = 0; o < 4; ++o) {
+      yr[4 * o + r] = outR[o];
+      yi[4 * o + r] = outI[o];
+    }
+  }
 }
 
 // Splits Z[k] and Z[j], j = M - k, of the M-point complex transform of

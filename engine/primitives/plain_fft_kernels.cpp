@@ -7,60 +7,81 @@ namespace plain {
 
 namespace {
 
-void LoadTwiddles(const double* twiddles, int m, int p, double w[6]) {
-  for (int t = 0; t < 6; ++t) w[t] = twiddles[t * m + p];
+// Layer-one twiddles of the radix-16 group p: butterfly c is p + c m4 of a
+// stage with m = 4 m4; then the layer-two twiddles of p, unless unit.
+const double* LoadRadix16Twiddles(const double* tw1, const double* tw2, int m4, int p, double w1[24],
+                                  double w2[6]) {
+  for (int c = 0; c < 4; ++c) {
+    for (int t = 0; t < 6; ++t) w1[6 * c + t] = tw1[t * 4 * m4 + p + c * m4];
+  }
+  if (m4 == 1) return nullptr;
+  for (int t = 0; t < 6; ++t) w2[t] = tw2[t * m4 + p];
+  return w2;
 }
 
 }  // namespace
 
-void Radix4First(const double* z, double* yr, double* yi, int outStride, int m,
-                 const double* twiddles) {
+void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
   double xr[4], xi[4], w[6], outR[4], outI[4];
   for (int p = 0; p < m; ++p) {
     for (int k = 0; k < 4; ++k) {
       xr[k] = z[2 * (p + k * m)];
       xi[k] = z[2 * (p + k * m) + 1];
     }
-    LoadTwiddles(twiddles, m, p, w);
+    for (int t = 0; t < 6; ++t) w[t] = twiddles[t * m + p];
     Radix4Butterfly(xr, xi, w, outR, outI);
     for (int r = 0; r < 4; ++r) {
-      const int o = PaddedIndex(4 * p + r, m, outStride);
+      const int o = LayoutIndex(4 * p + r, out);
       yr[o] = outR[r];
       yi[o] = outI[r];
     }
   }
 }
 
-void Radix4(const double* xr, const double* xi, int inStride, double* yr, double* yi, int outStride,
-            int m, int s, const double* twiddles) {
-  double inR[4], inI[4], w[6], outR[4], outI[4];
-  int inBase[4], outBase[4];
-  for (int p = 0; p < m; ++p) {
-    LoadTwiddles(twiddles, m, p, w);
-    // Input k of butterfly (p, q) is logical k Q + s p + q, Q = s m.
-    for (int k = 0; k < 4; ++k) inBase[k] = k * inStride + s * p;
-    // Output r is logical s (4p + r) + q: quarter (4p + r) / m.
-    for (int r = 0; r < 4; ++r) outBase[r] = ((4 * p + r) / m) * outStride + ((4 * p + r) % m) * s;
+void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                  const double* tw2) {
+  double xr[16], xi[16], w1[24], w2[6], outR[16], outI[16];
+  for (int p = 0; p < m4; ++p) {
+    for (int j = 0; j < 16; ++j) {
+      xr[j] = z[2 * (p + j * m4)];
+      xi[j] = z[2 * (p + j * m4) + 1];
+    }
+    Radix16Group(xr, xi, w1, LoadRadix16Twiddles(tw1, tw2, m4, p, w1, w2), outR, outI);
+    for (int o = 0; o < 16; ++o) {
+      const int y = LayoutIndex(16 * p + o, out);
+      yr[y] = outR[o];
+      yi[y] = outI[o];
+    }
+  }
+}
+
+void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
+             const double* tw1, const double* tw2) {
+  double inR[16], inI[16], w1[24], w2[6], outR[16], outI[16];
+  for (int p = 0; p < m4; ++p) {
+    const double* w = LoadRadix16Twiddles(tw1, tw2, m4, p, w1, w2);
+    // Input j of group (p, q) is logical s (p + j m4) + q; output o is
+    // logical 16 s p + s o + q.
     for (int q = 0; q < s; ++q) {
-      for (int k = 0; k < 4; ++k) {
-        inR[k] = xr[inBase[k] + q];
-        inI[k] = xi[inBase[k] + q];
+      for (int j = 0; j < 16; ++j) {
+        const int x = LayoutIndex(s * (p + j * m4) + q, in);
+        inR[j] = xr[x];
+        inI[j] = xi[x];
       }
-      Radix4Butterfly(inR, inI, w, outR, outI);
-      for (int r = 0; r < 4; ++r) {
-        yr[outBase[r] + q] = outR[r];
-        yi[outBase[r] + q] = outI[r];
+      Radix16Group(inR, inI, w1, w, outR, outI);
+      for (int o = 0; o < 16; ++o) {
+        const int y = LayoutIndex(16 * s * p + s * o + q, out);
+        yr[y] = outR[o];
+        yi[y] = outI[o];
       }
     }
   }
 }
 
-void Radix2Last(const double* xr, const double* xi, int inStride, double* yr, double* yi,
-                int outStride, int s) {
-  const int quarter = s / 2 > 0 ? s / 2 : 1;
+void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int s) {
   for (int q = 0; q < s; ++q) {
-    const int a = PaddedIndex(q, quarter, inStride), b = PaddedIndex(q + s, quarter, inStride);
-    const int ya = PaddedIndex(q, quarter, outStride), yb = PaddedIndex(q + s, quarter, outStride);
+    const int a = LayoutIndex(q, in), b = LayoutIndex(q + s, in);
+    const int ya = LayoutIndex(q, out), yb = LayoutIndex(q + s, out);
     const double aR = xr[a], aI = xi[a], bR = xr[b], bI = xi[b];
     yr[ya] = aR + bR;
     yi[ya] = aI + bI;
@@ -69,13 +90,12 @@ void Radix2Last(const double* xr, const double* xi, int inStride, double* yr, do
   }
 }
 
-void SplitReal(const double* zr, const double* zi, int inStride, double* dst, int halfM,
-               const double* wr, const double* wi, double half) {
+void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
+               const double* wi, double half) {
   const int m = 2 * halfM;
-  const int quarter = halfM / 2 > 0 ? halfM / 2 : 1;
   for (int k = 1; k < halfM; ++k) {
     const int j = m - k;
-    const int pk = PaddedIndex(k, quarter, inStride), pj = PaddedIndex(j, quarter, inStride);
+    const int pk = LayoutIndex(k, in), pj = LayoutIndex(j, in);
     SplitPair(zr[pk], zi[pk], zr[pj], zi[pj], wr[k], wi[k], half, dst + 2 * k - 1, dst + 2 * j - 1);
   }
 }

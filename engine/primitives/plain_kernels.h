@@ -1,6 +1,8 @@
 // The portable kernels; the tables of variants.h point at them.
 #pragma once
 
+#include "engine/primitives/fft_layout.h"
+
 namespace trivo {
 namespace plain {
 
@@ -12,14 +14,14 @@ void Mul(const double* src1, const double* src2, double* dst, int len);
 
 void IirFilter(double* srcDst, int len, int order, const double* b, const double* a, double* d);
 
-void Radix4First(const double* z, double* yr, double* yi, int outStride, int m,
-                 const double* twiddles);
-void Radix4(const double* xr, const double* xi, int inStride, double* yr, double* yi, int outStride,
-            int m, int s, const double* twiddles);
-void Radix2Last(const double* xr, const double* xi, int inStride, double* yr, double* yi,
-                int outStride, int s);
-void SplitReal(const double* zr, const double* zi, int inStride, double* dst, int halfM,
-               const double* wr, const double* wi, double half);
+void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles);
+void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                  const double* tw2);
+void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
+             const double* tw1, const double* tw2);
+void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int s);
+void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
+               const double* wi, double half);
 
 }  // namespace plain
 }  // namespace trivo

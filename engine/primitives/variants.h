@@ -7,6 +7,8 @@
 // Kernels take already checked arguments (non-null, len > 0).
 #pragma once
 
+#include "engine/primitives/fft_layout.h"
+
 namespace trivo {
 
 struct VectorKernels {
@@ -27,25 +29,32 @@ struct IirKernels {
 // and imaginary arrays, then the split of its result into the real spectrum.
 // Twiddles of a radix-4 stage of span n = 4m are six arrays of m values:
 // Re and Im of W^p, W^2p, W^3p with W = e^(-2 pi i / n), p = 0..m-1.
+// A radix-16 pass is two such stages in one sweep: the stage of span 4m =
+// 16 m4 (twiddles tw1) and the next, of span m (tw2; unit twiddles when
+// m4 = 1, the last stage).
 //
-// Each array of M values is stored as four quarters of Q = M/4 values, quarter
-// k starting at k * stride (stride >= Q): padding between the quarters keeps
-// the four inputs of a butterfly out of one cache set. See PaddedIndex.
+// Arrays of M values are stored as FftLayout segments. A stage of stride s
+// moves runs of s logical values starting at multiples of s; each such run
+// must lie within one segment (s divides the segment, or one segment holds
+// the whole array).
 struct FftKernels {
   // First radix-4 stage (stride 1): reads M = 4m interleaved complex values z.
-  void (*radix4First)(const double* z, double* yr, double* yi, int outStride, int m,
-                      const double* twiddles);
-  // Radix-4 stage of stride s (a multiple of 4) on split arrays.
-  void (*radix4)(const double* xr, const double* xi, int inStride, double* yr, double* yi,
-                 int outStride, int m, int s, const double* twiddles);
+  void (*radix4First)(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles);
+  // First two radix-4 stages (strides 1 and 4) of M = 16 m4 interleaved
+  // complex values z.
+  void (*radix16First)(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                       const double* tw2);
+  // Two radix-4 stages of strides s and 4s on split arrays, M = 16 s m4.
+  void (*radix16)(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out,
+                  int m4, int s, const double* tw1, const double* tw2);
   // Last radix-2 stage (span 2, stride s = M/2) when M is not a power of 4.
-  void (*radix2Last)(const double* xr, const double* xi, int inStride, double* yr, double* yi,
-                     int outStride, int s);
+  void (*radix2Last)(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out,
+                     int s);
   // Packs the N = 2M point real spectrum from the M-point complex result Z:
   // bins 1..M/2-1 and their mirrors, with W^k in wr/wi and the scale folded
   // into half = scale / 2. Bins 0, M/2 and M are left to the caller.
-  void (*splitReal)(const double* zr, const double* zi, int inStride, double* dst, int halfM,
-                    const double* wr, const double* wi, double half);
+  void (*splitReal)(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
+                    const double* wi, double half);
 };
 
 struct PrimitiveKernels {

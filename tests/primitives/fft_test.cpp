@@ -89,6 +89,34 @@ TEST_P(FftAccuracy, MatchesDirectDftOfNoise) {
 
 INSTANTIATE_TEST_SUITE_P(Orders0To13, FftAccuracy, ::testing::Range(0, 14));
 
+// Beyond the direct sum's reach: a unit impulse delayed by d has the
+// spectrum X[k] = e^(-2 pi i k d / N), which every bin is checked against.
+// These orders run every pass kind at larger strides.
+class FftLargeOrders : public ::testing::TestWithParam<int> {};
+
+TEST_P(FftLargeOrders, DelayedImpulseGivesItsRotatingPhase) {
+  const int order = GetParam();
+  const std::size_t n = std::size_t{1} << order;
+  const std::size_t delay = (n / 3) | 1;
+  std::vector<double> x(n, 0.0);
+  x[delay] = 1.0;
+  SpecOwner owner(order, 8);
+  std::vector<std::uint8_t> buffer = owner.Buffer();
+  std::vector<double> y(n);
+  ASSERT_EQ(trivo::FftForwardReal(x.data(), y.data(), owner.spec, buffer.data()), trivo::kStatusOk);
+  const long double pi = 3.141592653589793238462643383279502884L;
+  long double worst = 0;
+  for (std::size_t k = 0; k <= n / 2; ++k) {
+    const std::size_t turn = (k * delay) % n;
+    const long double angle = -2.0L * pi * static_cast<long double>(turn) / static_cast<long double>(n);
+    const Complex got = Packed(y.data(), n, k);
+    worst = std::fmax(worst, std::hypot(got.re - std::cos(angle), got.im - std::sin(angle)));
+  }
+  EXPECT_LT(static_cast<double>(worst), 1e-13) << "order " << order;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders14To18, FftLargeOrders, ::testing::Range(14, 19));
+
 TEST(FftLayout, TinyTransformsAreWrittenOut) {
   // N = 1: X0; N = 2: X0, X1; N = 4: X0, Re X1, Im X1, X2.
   struct Case {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/primitives/fft_butterflies.h"
+#include "engine/primitives/fft_layout.h"
 #include "engine/primitives/variants.h"
 #include "support/guarded.h"
 
@@ -69,56 +69,92 @@ TEST(Variants, VectorKernelsMatchPlainBytes) {
   }
 }
 
-// Values an array of len logical values in quarters of q, stride apart,
-// occupies.
-std::size_t PaddedLength(int len, int q, int stride) {
-  return len == 0 ? 0 : static_cast<std::size_t>(trivo::PaddedIndex(len - 1, q, stride) + 1);
+using trivo::FftLayout;
+
+// One segment holding any array: plain contiguous storage.
+constexpr FftLayout kFlat = {30, 1 << 30};
+
+// Values an array of len logical values occupies in a layout.
+std::size_t PaddedLength(int len, FftLayout layout) {
+  return len == 0 ? 0 : static_cast<std::size_t>(trivo::LayoutIndex(len - 1, layout) + 1);
 }
 
-TEST(Variants, FftStagesMatchPlainBytes) {
+// Segments of four (the smallest the kernels' rows of four allow) with and
+// without padding, and flat storage.
+const FftLayout kRowLayouts[] = {kFlat, {2, 4}, {2, 7}};
+
+TEST(Variants, FftFirstPassesMatchPlainBytes) {
+  if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
+  for (int size : kLengths) {
+    for (FftLayout out : kRowLayouts) {
+      // First radix-4 stage with m = size: 4m interleaved complex inputs.
+      const std::vector<double> z = PseudoRandom(32 * static_cast<std::size_t>(size), 6u);
+      const std::vector<double> tw = PseudoRandom(6 * static_cast<std::size_t>(size), 7u);
+      ExpectSameOutputs("radix4First", size, PaddedLength(4 * size, out), 2,
+                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+                          k.fft.radix4First(z.data(), y[0].data(), y[1].data(), out, size, tw.data());
+                        });
+      // First radix-16 pass with m4 = size: 16 m4 interleaved inputs; m4 = 1
+      // has unit twiddles in its second layer.
+      const std::vector<double> tw1 = PseudoRandom(24 * static_cast<std::size_t>(size), 8u);
+      const std::vector<double> tw2 = PseudoRandom(6 * static_cast<std::size_t>(size), 9u);
+      ExpectSameOutputs("radix16First", size, PaddedLength(16 * size, out), 2,
+                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+                          k.fft.radix16First(z.data(), y[0].data(), y[1].data(), out, size, tw1.data(), tw2.data());
+                        });
+    }
+  }
+}
+
+TEST(Variants, FftRadix16PassesMatchPlainBytes) {
+  if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
+  struct Case {
+    int s;
+    FftLayout in;
+    FftLayout out;
+  };
+  std::vector<Case> cases;
+  // Any stride on flat storage; strides dividing a segment of 16 on padded
+  // layouts of different strides on each side.
+  for (int s : kLengths) {
+    if (s > 0) cases.push_back({s, kFlat, kFlat});
+  }
+  for (int s : {1, 2, 4, 8, 16}) cases.push_back({s, {4, 19}, {4, 17}});
+  for (const Case& c : cases) {
+    for (int m4 : {1, 2, 3, 4, 5}) {
+      const int values = 16 * c.s * m4;
+      const std::vector<double> xr = PseudoRandom(PaddedLength(values, c.in), 10u);
+      const std::vector<double> xi = PseudoRandom(xr.size(), 11u);
+      const std::vector<double> tw1 = PseudoRandom(24 * static_cast<std::size_t>(m4), 12u);
+      const std::vector<double> tw2 = PseudoRandom(6 * static_cast<std::size_t>(m4), 13u);
+      ExpectSameOutputs("radix16", c.s * 100 + m4, PaddedLength(values, c.out), 2,
+                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+                          k.fft.radix16(xr.data(), xi.data(), c.in, y[0].data(), y[1].data(), c.out, m4, c.s,
+                                        tw1.data(), tw2.data());
+                        });
+    }
+  }
+}
+
+TEST(Variants, FftLastStageAndSplitMatchPlainBytes) {
   if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
   for (int size : kLengths) {
     const std::size_t n = static_cast<std::size_t>(size);
-    // Padded quarters on one side or both, and plain contiguous arrays.
-    for (int pad : {0, 3}) {
-      // First radix-4 stage with m = size: 4m interleaved complex inputs.
-      const std::vector<double> z = PseudoRandom(8 * n, 6u), tw = PseudoRandom(6 * n, 7u);
-      const int q1 = size > 0 ? size : 1;
-      ExpectSameOutputs("radix4First", size, PaddedLength(4 * size, q1, q1 + pad), 2,
-                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-                          k.fft.radix4First(z.data(), out[0].data(), out[1].data(), q1 + pad, size, tw.data());
-                        });
-      // Radix-4 stages of stride s = size for a few m.
-      for (int m : {1, 2, 3, 4, 5, 8}) {
-        if (size == 0) break;
-        const int q = m * size;
-        const std::vector<double> xr = PseudoRandom(PaddedLength(4 * q, q, q + 2 * pad), 8u);
-        const std::vector<double> xi = PseudoRandom(xr.size(), 9u);
-        const std::vector<double> w = PseudoRandom(6 * static_cast<std::size_t>(m), 10u);
-        ExpectSameOutputs("radix4", size, PaddedLength(4 * q, q, q + pad), 2,
-                          [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-                            k.fft.radix4(xr.data(), xi.data(), q + 2 * pad, out[0].data(), out[1].data(), q + pad,
-                                         m, size, w.data());
-                          });
-      }
-      // Last radix-2 stage of stride size.
-      const int q2 = size / 2 > 0 ? size / 2 : 1;
-      const std::vector<double> hr = PseudoRandom(PaddedLength(2 * size, q2, q2 + pad), 11u);
-      const std::vector<double> hi = PseudoRandom(hr.size(), 12u);
-      ExpectSameOutputs("radix2Last", size, PaddedLength(2 * size, q2, q2 + 2 * pad), 2,
-                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-                          k.fft.radix2Last(hr.data(), hi.data(), q2 + pad, out[0].data(), out[1].data(),
-                                           q2 + 2 * pad, size);
+    for (FftLayout layout : kRowLayouts) {
+      // Last radix-2 stage of stride size, from padded to other padding.
+      const FftLayout other = {layout.shift, layout.stride + 1};
+      const std::vector<double> hr = PseudoRandom(PaddedLength(2 * size, layout), 14u);
+      const std::vector<double> hi = PseudoRandom(hr.size(), 15u);
+      ExpectSameOutputs("radix2Last", size, PaddedLength(2 * size, other), 2,
+                        [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+                          k.fft.radix2Last(hr.data(), hi.data(), layout, y[0].data(), y[1].data(), other, size);
                         });
       // Split step of halfM = size: reads 2 halfM complex values, writes the
       // slots of bins 1..halfM-1 and their mirrors in 4 halfM doubles.
-      const int qs = size / 2 > 0 ? size / 2 : 1;
-      const std::vector<double> sr = PseudoRandom(PaddedLength(2 * size, qs, qs + pad), 15u);
-      const std::vector<double> si = PseudoRandom(sr.size(), 16u);
-      const std::vector<double> wr = PseudoRandom(n + 1, 13u), wi = PseudoRandom(n + 1, 14u);
-      ExpectSameOutputs("splitReal", size, 4 * n, 1, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& out) {
-        for (std::size_t i = 0; i < 4 * n; ++i) out[0][i] = 0.0;
-        k.fft.splitReal(sr.data(), si.data(), qs + pad, out[0].data(), size, wr.data(), wi.data(), 0.5);
+      const std::vector<double> wr = PseudoRandom(n + 1, 16u), wi = PseudoRandom(n + 1, 17u);
+      ExpectSameOutputs("splitReal", size, 4 * n, 1, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+        for (std::size_t i = 0; i < 4 * n; ++i) y[0][i] = 0.0;
+        k.fft.splitReal(hr.data(), hi.data(), layout, y[0].data(), size, wr.data(), wi.data(), 0.5);
       });
     }
   }
