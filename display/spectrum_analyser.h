@@ -117,6 +117,9 @@ class SpectrumAnalyser {
 
   // Band 0..3's running average in dB (values 0..4095 in use).
   const double* spectrumAverage(int band) const { return averages_[band].data(); }
+  // The band's levels in graph units (-38 bottom, +38 top) at bins 0..4095
+  // from which its curve was last interpolated.
+  const double* shownLevels(int band) const { return shown_[band].data(); }
   // The last points given to the band's curve.
   int curvePointCount(int band) const { return curveCount_[band]; }
   const double* curveX(int band) const { return curveX_[band]; }
@@ -129,7 +132,8 @@ class SpectrumAnalyser {
 
  private:
   void AnalyseBand(int band, int average);
-  void SetBandCurve(int band, const double* graphLevels);
+  void SetBandCurve(int band, const double* levels);
+  void SetCurveModes(int mode);
 
   const Crossover& crossover_;
   const FrequencyGrid& grid_;
@@ -139,6 +143,7 @@ class SpectrumAnalyser {
   double smoothingLower_;
   double smoothingUpper_;
   std::vector<double> averages_[4];
+  std::vector<double> shown_[4];
   std::vector<double> magnitudes_;
   std::vector<double> smoothed_;
   double curveX_[4][kGridPointCount] = {};

@@ -1,0 +1,219 @@
+#include "display/spectrum_analyser.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/crossover.h"
+#include "engine/primitives/fft.h"
+#include "engine/primitives/status.h"
+#include "engine/primitives/vector.h"
+
+namespace trivo {
+
+namespace {
+
+constexpr int kFftOrder = 13;
+constexpr int kFftUnscaled = 2;
+// Magnitudes are divided by half the transform length, so that a full-scale
+// sine centred on a bin reads 1.0 there.
+constexpr double kMagnitudeScale = 1.0 / 4096.0;
+// Keeps the logarithm finite for silent bins (about -360 dB).
+constexpr double kMagnitudeGuard = 1e-18;
+constexpr double kDbPerNeper = 8.685889638065;  // 20 / ln 10
+constexpr double kNewSpectrumWeight = 0.35;
+constexpr double kAverageWeight = 0.65;
+// The graph's level axis runs from -38 dB (bottom) to +38 dB (top).
+constexpr double kGraphBottom = -38.0;
+constexpr double kGraphSpan = 76.0;
+
+}  // namespace
+
+SpectrumAnalyser::SpectrumAnalyser(const Crossover& crossover, const FrequencyGrid& grid,
+                                   SpectrumView& view)
+    : crossover_(crossover),
+      grid_(grid),
+      view_(view),
+      smoothingLower_(std::pow(2.0, -1.0 / 24.0)),
+      smoothingUpper_(std::pow(2.0, 1.0 / 24.0)),
+      magnitudes_(kSpectrumPoints, 0.0),
+      smoothed_(kSpectrumPoints, 0.0) {
+  if (FftInitReal(&fftSpec_, kFftOrder, kFftUnscaled, 0) != kStatusOk) fftSpec_ = nullptr;
+  int bufferBytes = 0;
+  if (fftSpec_ != nullptr && FftGetBufferSize(fftSpec_, &bufferBytes) == kStatusOk &&
+      bufferBytes > 0) {
+    workBuffer_.assign(static_cast<std::size_t>(bufferBytes), 0);
+  }
+  for (int band = 0; band < kBandCount; ++band) {
+    averages_[band].assign(kSpectrumPoints, 0.0);
+    // One value past the analysed bins, so interpolating at the last bin
+    // reads a defined neighbour.
+    shown_[band].assign(kSpectrumBins + 1, 0.0);
+  }
+  ResetAverages();
+}
+
+SpectrumAnalyser::~SpectrumAnalyser() {
+  if (fftSpec_ != nullptr) FftFree(fftSpec_);
+}
+
+void SpectrumAnalyser::ResetAverages() {
+  const double start = crossover_.settings().fftFloorDb - 1.0;
+  for (auto& average : averages_) VecSet(start, average.data(), kSpectrumPoints);
+}
+
+void SpectrumAnalyser::SmoothSpectrum(const double* src, double* dst, double lower, double upper) {
+  const double widthPerBin = upper - lower;
+  for (int k = 0; k < kSpectrumBins; ++k) {
+    int w = static_cast<int>(std::floor(k * widthPerBin));
+    if (k + w > kSpectrumBins) w = kSpectrumBins - k;
+    const int lo = k - w > 0 ? k - w : 0;
+    const int hi = k + w < kSpectrumBins - 1 ? k + w : kSpectrumBins - 1;
+    const int count = hi - lo + 1;
+    double sum = 0.0;
+    if (count > 0) VecSum(src + lo, count, &sum);
+    dst[k] = count > 0 ? sum / count : 0.0;
+  }
+}
+
+void SpectrumAnalyser::AnalyseSpectrum(int average) {
+  for (int band = 0; band < kBandCount; ++band) AnalyseBand(band, average);
+  view_.RedrawSpectrumGraph();
+}
+
+void SpectrumAnalyser::AnalyseBand(int band, int average) {
+  const CrossoverSettings& settings = crossover_.settings();
+  const BandSettings& source = settings.channels[settings.CurrentChannelIndex()].bands[band];
+  const double floorDb = settings.fftFloorDb;
+  double* levels = shown_[band].data();
+
+  if (!source.active) {
+    VecSet(floorDb, levels, kSpectrumBins);
+  } else {
+    // One pass over the history that Process may be writing; the transform
+    // then works on a copy that holds still.
+    double* packed = magnitudes_.data();
+    std::memcpy(packed, source.capture.history, sizeof(double) * kSpectrumPoints);
+    if (fftSpec_ == nullptr) {
+      VecSet(0.0, packed, kSpectrumPoints);
+    } else {
+      FftForwardRealInPlace(packed, fftSpec_, fftWorkBuffer());
+    }
+    // Packed R0, Re1, Im1, ..: bin k's pair sits at 2k-1, 2k, never below k,
+    // so the magnitudes can be written over it in ascending order.
+    packed[0] = std::fabs(packed[0]) * kMagnitudeScale + kMagnitudeGuard;
+    for (int k = 1; k < kSpectrumBins; ++k) {
+      const double re = packed[2 * k - 1];
+      const double im = packed[2 * k];
+      packed[k] = std::sqrt(re * re + im * im) * kMagnitudeScale + kMagnitudeGuard;
+    }
+    double* smoothed = smoothed_.data();
+    SmoothSpectrum(packed, smoothed, smoothingLower_, smoothingUpper_);
+    VecLnInPlace(smoothed, kSpectrumBins);
+    VecMulConstInPlace(kDbPerNeper, smoothed, kSpectrumBins);
+
+    if (average) {
+      double* runningAverage = averages_[band].data();
+      VecMulConstInPlace(kAverageWeight, runningAverage, kSpectrumBins);
+      VecMulConstInPlace(kNewSpectrumWeight, smoothed, kSpectrumBins);
+      VecAddInPlace(smoothed, runningAverage, kSpectrumBins);
+      std::memcpy(levels, runningAverage, sizeof(double) * kSpectrumBins);
+    } else {
+      std::memcpy(levels, smoothed, sizeof(double) * kSpectrumBins);
+    }
+  }
+
+  // The floor onto the graph's bottom, 0 dB onto its top.
+  VecAddConstInPlace(-floorDb, levels, kSpectrumBins);
+  VecMulConstInPlace(kGraphSpan / -floorDb, levels, kSpectrumBins);
+  VecAddConstInPlace(kGraphBottom, levels, kSpectrumBins);
+  SetBandCurve(band, levels);
+}
+
+void SpectrumAnalyser::SetBandCurve(int band, const double* levels) {
+  int count = 0;
+  for (int i = grid_.firstIndex; i < grid_.lastIndex && i < kGridPointCount; ++i) {
+    const double p = grid_.gridBins[i];
+    if (!(p >= 0.0 && p <= kSpectrumBins - 1)) break;  // beyond the analysed bins
+    const int j = static_cast<int>(p);
+    curveX_[band][count] = grid_.frequencyGrid[i];
+    curveY_[band][count] = levels[j] + (levels[j + 1] - levels[j]) * (p - j);
+    ++count;
+  }
+  curveCount_[band] = count;
+  view_.SetSpectrumCurvePoints(band, curveX_[band], curveY_[band], count);
+}
+
+void SpectrumAnalyser::OnTimer() {
+  view_.KillAnalyserTimer();
+  if (!analysisPaused_) AnalyseSpectrum(1);
+  // A tick that arrives after the timer was stopped must not restart it.
+  if (timerRunning_) view_.SetAnalyserTimer();
+}
+
+void SpectrumAnalyser::UpdateCurveVisibility() {
+  const CrossoverSettings& settings = crossover_.settings();
+  const ChannelSettings& channel = settings.channels[settings.CurrentChannelIndex()];
+  for (int band = 0; band < kBandCount; ++band) {
+    view_.SetSpectrumCurveVisible(band, spectrumOn_ && channel.bands[band].active);
+  }
+}
+
+void SpectrumAnalyser::SetCurveModes(int mode) {
+  for (int band = 0; band < kBandCount; ++band) view_.SetSpectrumCurveMode(band, mode);
+}
+
+void SpectrumAnalyser::OnSpectrumToggle(int on) {
+  spectrumOn_ = on ? 1 : 0;
+  UpdateCurveVisibility();
+  if (spectrumOn_) {
+    if (crossover_.running()) {
+      view_.SetAnalyserTimer();
+      timerRunning_ = 1;
+    }
+  } else {
+    if (timerRunning_) {
+      view_.KillAnalyserTimer();
+      timerRunning_ = 0;
+    }
+    if (fillOn_) {
+      fillOn_ = 0;
+      view_.ShowFillToggle(0);
+      SetCurveModes(kSpectrumModeLine);
+    }
+  }
+  view_.RedrawSpectrumGraph();
+}
+
+void SpectrumAnalyser::OnFillToggle(int on) {
+  if (!spectrumOn_) {
+    fillOn_ = 0;
+    view_.ShowFillToggle(0);
+    return;
+  }
+  fillOn_ = on ? 1 : 0;
+  SetCurveModes(fillOn_ ? kSpectrumModeFilled : kSpectrumModeLine);
+}
+
+void SpectrumAnalyser::ApplyToggles(int spectrum, int fill) {
+  spectrumOn_ = spectrum ? 1 : 0;
+  fillOn_ = fill ? 1 : 0;
+  UpdateCurveVisibility();
+  SetCurveModes(fillOn_ ? kSpectrumModeFilled : kSpectrumModeLine);
+}
+
+void SpectrumAnalyser::OnEffectStart() {
+  if (spectrumOn_ && !timerRunning_) {
+    view_.SetAnalyserTimer();
+    timerRunning_ = 1;
+  }
+  ResetAverages();
+}
+
+void SpectrumAnalyser::OnEffectStop() {
+  if (timerRunning_) {
+    view_.KillAnalyserTimer();
+    timerRunning_ = 0;
+  }
+}
+
+}  // namespace trivo
