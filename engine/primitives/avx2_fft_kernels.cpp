@@ -51,22 +51,16 @@ inline void ButterflyUnit(const Quad& x, Quad& y) {
   y.im[3] = _mm256_add_pd(amcI, bmdR);
 }
 
-// Radix16Group on four lanes: x holds the 16 inputs, w1 the 24 layer-one
-// twiddle vectors, w2 the six of layer two or null for unit twiddles; y
-// receives output o in y.re[o], y.im[o].
-struct Sixteen {
-  __m256d re[16];
-  __m256d im[16];
-};
-
-inline void Group16(const Sixteen& x, const __m256d w1[24], const __m256d* w2, Sixteen& y) {
+// Radix16Group on four lanes. load(j, re, im) fetches input j, store(o, re,
+// im) takes output o as soon as it is ready, so that only the layer-one
+// results wait in memory. w1 holds the 24 layer-one twiddle vectors, w2 the
+// six of layer two (unused when Unit: unit twiddles).
+template <bool Unit, typename Load, typename Store>
+inline void Group16(Load load, const __m256d* w1, const __m256d* w2, Store store) {
   Quad u[4];
   for (int c = 0; c < 4; ++c) {
     Quad in;
-    for (int k = 0; k < 4; ++k) {
-      in.re[k] = x.re[4 * k + c];
-      in.im[k] = x.im[4 * k + c];
-    }
+    for (int k = 0; k < 4; ++k) load(4 * k + c, &in.re[k], &in.im[k]);
     Butterfly(in, w1 + 6 * c, u[c]);
   }
   for (int r = 0; r < 4; ++r) {
@@ -75,15 +69,12 @@ inline void Group16(const Sixteen& x, const __m256d w1[24], const __m256d* w2, S
       in.re[c] = u[c].re[r];
       in.im[c] = u[c].im[r];
     }
-    if (w2 != nullptr) {
-      Butterfly(in, w2, out);
-    } else {
+    if (Unit) {
       ButterflyUnit(in, out);
+    } else {
+      Butterfly(in, w2, out);
     }
-    for (int o = 0; o < 4; ++o) {
-      y.re[4 * o + r] = out.re[o];
-      y.im[4 * o + r] = out.im[o];
-    }
+    for (int o = 0; o < 4; ++o) store(4 * o + r, out.re[o], out.im[o]);
   }
 }
 
@@ -171,21 +162,24 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
   // Lanes hold groups p..p+3; their outputs 16p' + 4r' + r are transposed so
   // that each group's four values of one r' are stored as a row.
   for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
-    Sixteen x, y;
-    for (int j = 0; j < 16; ++j) Deinterleave(z + 2 * (p + j * m4), &x.re[j], &x.im[j]);
     __m256d w1[24], w2[6];
     for (int c = 0; c < 4; ++c) {
       for (int t = 0; t < 6; ++t) w1[6 * c + t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
     }
     for (int t = 0; t < 6; ++t) w2[t] = _mm256_loadu_pd(tw2 + t * m4 + p);
-    Group16(x, w1, w2, y);
+    __m256d yRe[16], yIm[16];
+    Group16<false>([&](int j, __m256d* re, __m256d* im) { Deinterleave(z + 2 * (p + j * m4), re, im); }, w1, w2,
+                   [&](int o, __m256d re, __m256d im) {
+                     yRe[o] = re;
+                     yIm[o] = im;
+                   });
     for (int o = 0; o < 4; ++o) {
       __m256d rows[4];
       int base[4];
       for (int j = 0; j < 4; ++j) base[j] = LayoutIndex(16 * (p + j) + 4 * o, out);
-      Transpose(y.re + 4 * o, rows);
+      Transpose(yRe + 4 * o, rows);
       for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yr + base[j], rows[j]);
-      Transpose(y.im + 4 * o, rows);
+      Transpose(yIm + 4 * o, rows);
       for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + base[j], rows[j]);
     }
   }
@@ -229,17 +223,18 @@ void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, doubl
       outI[j] = yi + y;
     }
     int q = 0;
-    for (; q + 4 <= s; q += 4) {
-      Sixteen x, y;
-      for (int j = 0; j < 16; ++j) {
-        x.re[j] = _mm256_loadu_pd(inR[j] + q);
-        x.im[j] = _mm256_loadu_pd(inI[j] + q);
-      }
-      Group16(x, w1, ws != nullptr ? w2 : nullptr, y);
-      for (int o = 0; o < 16; ++o) {
-        _mm256_storeu_pd(outR[o] + q, y.re[o]);
-        _mm256_storeu_pd(outI[o] + q, y.im[o]);
-      }
+    auto load = [&](int j, __m256d* re, __m256d* im) {
+      *re = _mm256_loadu_pd(inR[j] + q);
+      *im = _mm256_loadu_pd(inI[j] + q);
+    };
+    auto store = [&](int o, __m256d re, __m256d im) {
+      _mm256_storeu_pd(outR[o] + q, re);
+      _mm256_storeu_pd(outI[o] + q, im);
+    };
+    if (ws != nullptr) {
+      for (; q + 4 <= s; q += 4) Group16<false>(load, w1, w2, store);
+    } else {
+      for (; q + 4 <= s; q += 4) Group16<true>(load, w1, w2, store);
     }
     for (; q < s; ++q) {
       double gr[16], gi[16], hr[16], hi[16];
@@ -290,31 +285,38 @@ void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, do
 void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
                const double* wi, double half) {
   const int m = 2 * halfM;
+  const int mask = (1 << in.shift) - 1;
   const __m256d h = _mm256_set1_pd(half);
   for (int k = 1; k < halfM;) {
-    // Lanes hold bins k..k+3 and their mirrors m-k..m-k-3, each run of four
-    // within one segment; otherwise one bin pair at a time.
-    const int j = m - k - 3;
-    if (k + 4 <= halfM && LayoutRun(k, in) >= 4 && LayoutRun(j, in) >= 4) {
-      const int pk = LayoutIndex(k, in), pj = LayoutIndex(j, in);
-      const __m256d zkR = _mm256_loadu_pd(zr + pk), zkI = _mm256_loadu_pd(zi + pk);
-      const __m256d zjR = Reverse(_mm256_loadu_pd(zr + pj)), zjI = Reverse(_mm256_loadu_pd(zi + pj));
-      const __m256d wR = _mm256_loadu_pd(wr + k), wI = _mm256_loadu_pd(wi + k);
+    // A stretch of bins k.. whose values, and their mirrors m-k downwards,
+    // are each contiguous: lanes hold bins k..k+3 and mirrors m-k..m-k-3.
+    int run = halfM - k;
+    if (LayoutRun(k, in) < run) run = LayoutRun(k, in);
+    if (((m - k) & mask) + 1 < run) run = ((m - k) & mask) + 1;
+    const double* kR = zr + LayoutIndex(k, in);
+    const double* kI = zi + LayoutIndex(k, in);
+    const double* jR = zr + LayoutIndex(m - k, in);
+    const double* jI = zi + LayoutIndex(m - k, in);
+    double* xk = dst + 2 * k - 1;
+    double* xj = dst + 2 * (m - k) - 1;
+    int i = 0;
+    for (; i + 4 <= run; i += 4) {
+      const __m256d zkR = _mm256_loadu_pd(kR + i), zkI = _mm256_loadu_pd(kI + i);
+      const __m256d zjR = Reverse(_mm256_loadu_pd(jR - i - 3)), zjI = Reverse(_mm256_loadu_pd(jI - i - 3));
+      const __m256d wR = _mm256_loadu_pd(wr + k + i), wI = _mm256_loadu_pd(wi + k + i);
       const __m256d eR = _mm256_mul_pd(_mm256_add_pd(zkR, zjR), h);
       const __m256d eI = _mm256_mul_pd(_mm256_sub_pd(zkI, zjI), h);
       const __m256d dR = _mm256_mul_pd(_mm256_sub_pd(zkR, zjR), h);
       const __m256d dI = _mm256_mul_pd(_mm256_add_pd(zkI, zjI), h);
       const __m256d tR = _mm256_add_pd(_mm256_mul_pd(wR, dI), _mm256_mul_pd(wI, dR));
       const __m256d tI = _mm256_sub_pd(_mm256_mul_pd(wI, dI), _mm256_mul_pd(wR, dR));
-      StoreInterleaved(dst + 2 * k - 1, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
-      StoreInterleaved(dst + 2 * j - 1, Reverse(_mm256_sub_pd(eR, tR)), Reverse(_mm256_sub_pd(tI, eI)));
-      k += 4;
-    } else {
-      const int mirror = m - k;
-      const int pk = LayoutIndex(k, in), pj = LayoutIndex(mirror, in);
-      SplitPair(zr[pk], zi[pk], zr[pj], zi[pj], wr[k], wi[k], half, dst + 2 * k - 1, dst + 2 * mirror - 1);
-      ++k;
+      StoreInterleaved(xk + 2 * i, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
+      StoreInterleaved(xj - 2 * i - 6, Reverse(_mm256_sub_pd(eR, tR)), Reverse(_mm256_sub_pd(tI, eI)));
     }
+    for (; i < run; ++i) {
+      SplitPair(kR[i], kI[i], jR[-i], jI[-i], wr[k + i], wi[k + i], half, xk + 2 * i, xj - 2 * i);
+    }
+    k += run;
   }
 }
 
