@@ -87,46 +87,51 @@ void SpectrumAnalyser::AnalyseBand(int band, int average) {
   double* levels = shown_[band].data();
 
   if (!source.active) {
+    // The floor itself, not mapped: below the graph for floors under -38 dB;
+    // the curve is hidden anyway while its band is off.
     VecSet(floorDb, levels, kSpectrumBins);
   } else {
-    // One pass over the history that Process may be writing; the transform
-    // then works on a copy that holds still.
-    double* packed = magnitudes_.data();
-    std::memcpy(packed, source.capture.history, sizeof(double) * kSpectrumPoints);
-    if (fftSpec_ == nullptr) {
-      VecSet(0.0, packed, kSpectrumPoints);
-    } else {
-      FftForwardRealInPlace(packed, fftSpec_, fftWorkBuffer());
-    }
-    // Packed R0, Re1, Im1, ..: bin k's pair sits at 2k-1, 2k, never below k,
-    // so the magnitudes can be written over it in ascending order.
-    packed[0] = std::fabs(packed[0]) * kMagnitudeScale + kMagnitudeGuard;
-    for (int k = 1; k < kSpectrumBins; ++k) {
-      const double re = packed[2 * k - 1];
-      const double im = packed[2 * k];
-      packed[k] = std::sqrt(re * re + im * im) * kMagnitudeScale + kMagnitudeGuard;
-    }
-    double* smoothed = smoothed_.data();
-    SmoothSpectrum(packed, smoothed, smoothingLower_, smoothingUpper_);
-    VecLnInPlace(smoothed, kSpectrumBins);
-    VecMulConstInPlace(kDbPerNeper, smoothed, kSpectrumBins);
-
-    if (average) {
-      double* runningAverage = averages_[band].data();
-      VecMulConstInPlace(kAverageWeight, runningAverage, kSpectrumBins);
-      VecMulConstInPlace(kNewSpectrumWeight, smoothed, kSpectrumBins);
-      VecAddInPlace(smoothed, runningAverage, kSpectrumBins);
-      std::memcpy(levels, runningAverage, sizeof(double) * kSpectrumBins);
-    } else {
-      std::memcpy(levels, smoothed, sizeof(double) * kSpectrumBins);
-    }
+    MeasureLevels(source.capture.history, band, average, levels);
+    // The floor onto the graph's bottom, 0 dB onto its top.
+    VecAddConstInPlace(-floorDb, levels, kSpectrumBins);
+    VecMulConstInPlace(kGraphSpan / -floorDb, levels, kSpectrumBins);
+    VecAddConstInPlace(kGraphBottom, levels, kSpectrumBins);
   }
-
-  // The floor onto the graph's bottom, 0 dB onto its top.
-  VecAddConstInPlace(-floorDb, levels, kSpectrumBins);
-  VecMulConstInPlace(kGraphSpan / -floorDb, levels, kSpectrumBins);
-  VecAddConstInPlace(kGraphBottom, levels, kSpectrumBins);
   SetBandCurve(band, levels);
+}
+
+void SpectrumAnalyser::MeasureLevels(const double* history, int band, int average, double* levels) {
+  // One pass over the history that Process may be writing; the transform
+  // then works on a copy that holds still.
+  double* packed = magnitudes_.data();
+  std::memcpy(packed, history, sizeof(double) * kSpectrumPoints);
+  if (fftSpec_ == nullptr) {
+    VecSet(0.0, packed, kSpectrumPoints);
+  } else {
+    FftForwardRealInPlace(packed, fftSpec_, fftWorkBuffer());
+  }
+  // Packed R0, Re1, Im1, ..: bin k's pair sits at 2k-1, 2k, never below k,
+  // so the magnitudes can be written over it in ascending order.
+  packed[0] = std::fabs(packed[0]) * kMagnitudeScale + kMagnitudeGuard;
+  for (int k = 1; k < kSpectrumBins; ++k) {
+    const double re = packed[2 * k - 1];
+    const double im = packed[2 * k];
+    packed[k] = std::sqrt(re * re + im * im) * kMagnitudeScale + kMagnitudeGuard;
+  }
+  double* smoothed = smoothed_.data();
+  SmoothSpectrum(packed, smoothed, smoothingLower_, smoothingUpper_);
+  VecLnInPlace(smoothed, kSpectrumBins);
+  VecMulConstInPlace(kDbPerNeper, smoothed, kSpectrumBins);
+
+  if (average) {
+    double* runningAverage = averages_[band].data();
+    VecMulConstInPlace(kAverageWeight, runningAverage, kSpectrumBins);
+    VecMulConstInPlace(kNewSpectrumWeight, smoothed, kSpectrumBins);
+    VecAddInPlace(smoothed, runningAverage, kSpectrumBins);
+    std::memcpy(levels, runningAverage, sizeof(double) * kSpectrumBins);
+  } else {
+    std::memcpy(levels, smoothed, sizeof(double) * kSpectrumBins);
+  }
 }
 
 void SpectrumAnalyser::SetBandCurve(int band, const double* levels) {

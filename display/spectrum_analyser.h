@@ -117,8 +117,9 @@ class SpectrumAnalyser {
 
   // Band 0..3's running average in dB (values 0..4095 in use).
   const double* spectrumAverage(int band) const { return averages_[band].data(); }
-  // The band's levels in graph units (-38 bottom, +38 top) at bins 0..4095
-  // from which its curve was last interpolated.
+  // The values at bins 0..4095 from which the band's curve was last
+  // interpolated: graph levels (-38 bottom, +38 top), or for a band that is
+  // off the floor in dB as it is.
   const double* shownLevels(int band) const { return shown_[band].data(); }
   // The last points given to the band's curve.
   int curvePointCount(int band) const { return curveCount_[band]; }
@@ -132,6 +133,8 @@ class SpectrumAnalyser {
 
  private:
   void AnalyseBand(int band, int average);
+  // The band's smoothed spectrum in dB (averaged when asked) into levels.
+  void MeasureLevels(const double* history, int band, int average, double* levels);
   void SetBandCurve(int band, const double* levels);
   void SetCurveModes(int mode);
 

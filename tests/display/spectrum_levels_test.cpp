@@ -122,15 +122,17 @@ TEST(SpectrumCurve, HighestPointIsTheGridFrequencyNearestTheSine) {
   EXPECT_EQ(top, nearest);
 }
 
-TEST(SpectrumBands, InactiveBandLiesOnTheBottomAndTheOthersFollowTheirHistories) {
+TEST(SpectrumBands, BandSwitchedOffIsHiddenAtTheFloorAndTheOthersFollowTheirHistories) {
   AnalyserRig rig;
   for (int band = 0; band < 4; ++band) WriteBinSine(rig.History(0, band), 8 + band, 1.0, 0.0);
-  rig.crossover->SetBandActive(0, 1, 0, false);
   rig.analyser->OnSpectrumToggle(1);
+  rig.crossover->SetBandActive(0, 1, 0, false);
+  rig.analyser->UpdateCurveVisibility();  // as the display does when a band goes off
   rig.analyser->AnalyseSpectrum(1);
 
   EXPECT_FALSE(rig.view.visible[1]);
-  for (double y : rig.view.y[1]) ASSERT_EQ(y, -38.0);
+  ASSERT_FALSE(rig.view.y[1].empty());
+  for (double y : rig.view.y[1]) ASSERT_EQ(y, -80.0);  // the floor as it is, under the graph
   for (int band : {0, 2, 3}) {
     EXPECT_TRUE(rig.view.visible[band]) << band;
     // 35 % of 0 dB blended into averages that start at the floor less 1 dB.
