@@ -123,7 +123,7 @@ void BaseWidgetTest::Wheel(int delta) {
   Pump();
 }
 
-ClientImage BaseWidgetTest::Capture(HWND hwnd) {
+ClientImage CaptureClient(HWND hwnd) {
   ClientImage out;
   const HWND top = GetAncestor(hwnd, GA_ROOT);
   cairo_surface_t* image = ComposeWindowImage(top);

@@ -31,6 +31,9 @@ struct ClientImage {
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
+// The client area of `hwnd` as its top-level window is composed on screen.
+ClientImage CaptureClient(kvwin::HWND hwnd);
+
 class BaseWidgetTest : public ::testing::Test {
  protected:
   static constexpr int kParentX = 60;
@@ -61,8 +64,7 @@ class BaseWidgetTest : public ::testing::Test {
   static void Wheel(int delta);
   static void Pump();
 
-  // The client area of `hwnd` as its top-level window is composed on screen.
-  static ClientImage Capture(kvwin::HWND hwnd);
+  static ClientImage Capture(kvwin::HWND hwnd) { return CaptureClient(hwnd); }
 
   TestModule module_;
   kvwin::HWND parent_ = nullptr;
