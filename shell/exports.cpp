@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "resources/skin_resources.h"
 #include "shell/effect_name.h"
 #include "shell/module_handle.h"
 #include "shell/plug_in.h"
@@ -11,13 +12,23 @@ namespace {
 
 constexpr std::int32_t kDefPropsValue = 75;
 
+kvwin::HINSTANCE ResourceModule() {
+  return static_cast<kvwin::HINSTANCE>(const_cast<void*>(trivo::LibraryModuleHandle()));
+}
+
 // Runs when the library is loaded: remembers where its image lies, the
-// handle by which its resources are found.
+// handle by which its resources are found, and registers the skin there.
 __attribute__((constructor)) void StoreModuleHandle() {
   Dl_info info;
   if (dladdr(reinterpret_cast<void*>(&StoreModuleHandle), &info) != 0) {
     trivo::SetLibraryModuleHandle(info.dli_fbase);
+    trivo::RegisterSkinResources(ResourceModule());
   }
+}
+
+// Runs when the library is unloaded: the skin's bytes go away with it.
+__attribute__((destructor)) void WithdrawSkin() {
+  if (trivo::LibraryModuleHandle() != nullptr) trivo::UnregisterSkinResources(ResourceModule());
 }
 
 }  // namespace
