@@ -52,8 +52,9 @@ BtnWnd::BtnWnd(int frameCount, unsigned bitmapId, HWND parent, int x, int y)
   if (!RegisterButtonClass(&BtnWnd::WindowProc)) return;
   ++g_instanceCount;
   counted_ = true;
-  HWND created = CreateWindowExA(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                                 x, y, frameWidth_, info.bmHeight, parent_, nullptr, LibraryInstance(), this);
+  HWND created = CreateWindowExA(
+      0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x, y,
+      frameWidth_, info.bmHeight, parent_, nullptr, LibraryInstance(), this);
   if (!created) {
     window_ = nullptr;
     return;
@@ -96,7 +97,8 @@ void BtnWnd::OnPaint() {
   HDC dc = BeginPaint(window_, &ps);
   if (dc && backBuffer_.dc()) {
     const RECT& r = ps.rcPaint;
-    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, backBuffer_.dc(), r.left, r.top, SRCCOPY);
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, backBuffer_.dc(), r.left, r.top,
+           SRCCOPY);
   }
   EndPaint(window_, &ps);
 }
@@ -104,7 +106,8 @@ void BtnWnd::OnPaint() {
 void BtnWnd::DrawFrame() {
   if (currentFrame_ < 0 || currentFrame_ >= frameCount_ || !window_ || !backBuffer_.dc()) return;
   BitBlt(backBuffer_.dc(), buttonRect_.left, buttonRect_.top, buttonRect_.right - buttonRect_.left,
-         buttonRect_.bottom - buttonRect_.top, stripDc_.dc(), currentFrame_ * frameWidth_, 0, SRCCOPY);
+         buttonRect_.bottom - buttonRect_.top, stripDc_.dc(), currentFrame_ * frameWidth_, 0,
+         SRCCOPY);
   InvalidateRect(window_, nullptr, FALSE);
   UpdateWindow(window_);
 }
@@ -120,7 +123,8 @@ void BtnWnd::Post(UINT message, WPARAM wParam) const {
 }
 
 bool BtnWnd::InButton(int x, int y) const {
-  return x >= buttonRect_.left && x < buttonRect_.right && y >= buttonRect_.top && y < buttonRect_.bottom;
+  return x >= buttonRect_.left && x < buttonRect_.right && y >= buttonRect_.top &&
+         y < buttonRect_.bottom;
 }
 
 void BtnWnd::OnLButtonDown(int, int, WPARAM) {

@@ -16,7 +16,8 @@ KnobSet::KnobSet(HWND host) : host_(host) {
 
 KnobSet::~KnobSet() { Destroy(); }
 
-Knob* KnobSet::AddKnob(const RECT& rectangle, HDC target, double minimumAngle, double maximumAngle, int id) {
+Knob* KnobSet::AddKnob(const RECT& rectangle, HDC target, double minimumAngle, double maximumAngle,
+                       int id) {
   auto knob = std::make_unique<Knob>();
   knob->id = id;
   knob->rectangle = rectangle;
@@ -31,7 +32,8 @@ Knob* KnobSet::AddKnob(const RECT& rectangle, HDC target, double minimumAngle, d
   const int width = rectangle.right - rectangle.left;
   const int height = rectangle.bottom - rectangle.top;
   if (knob->savedBackground.CreateCompatible(target, width, height))
-    BitBlt(knob->savedBackground.dc(), 0, 0, width, height, target, rectangle.left, rectangle.top, SRCCOPY);
+    BitBlt(knob->savedBackground.dc(), 0, 0, width, height, target, rectangle.left, rectangle.top,
+           SRCCOPY);
   knobs_.push_back(std::move(knob));
   Knob* added = knobs_.back().get();
   Draw(*added);

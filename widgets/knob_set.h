@@ -33,8 +33,8 @@ class KnobSet {
   // must already show the background) and draws it. The new knob has the
   // angles as its value range, the middle as default, linear mapping; the
   // caller may then set range, default and mapping before SetValue.
-  Knob* AddKnob(const kvwin::RECT& rectangle, kvwin::HDC target, double minimumAngle, double maximumAngle,
-                int id);
+  Knob* AddKnob(const kvwin::RECT& rectangle, kvwin::HDC target, double minimumAngle,
+                double maximumAngle, int id);
   // The first knob with the id; null when none has it.
   Knob* Find(int id);
   const Knob* Find(int id) const;

@@ -51,7 +51,8 @@ TEST_F(ButtonClassTest, FirstObjectRegistersTheClassAndTheLastUnregistersIt) {
   ASSERT_NE(check->window(), nullptr);
   EXPECT_NE(push->window(), check->window());
   EXPECT_EQ(GetParent(check->window()), Parent());
-  EXPECT_EQ(GetWindowLongPtr(check->window(), GWL_USERDATA), reinterpret_cast<LONG_PTR>(check.get()));
+  EXPECT_EQ(GetWindowLongPtr(check->window(), GWL_USERDATA),
+            reinterpret_cast<LONG_PTR>(check.get()));
 
   push.reset();
   EXPECT_TRUE(ClassRegistered()) << "a live check button still uses the class";
@@ -137,8 +138,9 @@ TEST_F(ButtonClassTest, ClickNoticeIsPostedToTheParentNotSent) {
   for (const PostedCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearNotices();
-    std::unique_ptr<BtnWnd> button = c.check ? std::make_unique<ChkWnd>(kTwoFrameStrip, Parent(), 5, 5)
-                                             : std::make_unique<BtnWnd>(2, kTwoFrameStrip, Parent(), 5, 5);
+    std::unique_ptr<BtnWnd> button =
+        c.check ? std::make_unique<ChkWnd>(kTwoFrameStrip, Parent(), 5, 5)
+                : std::make_unique<BtnWnd>(2, kTwoFrameStrip, Parent(), 5, 5);
     ASSERT_NE(button->window(), nullptr);
     SendMessageA(button->window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageA(button->window(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));

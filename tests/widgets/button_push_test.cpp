@@ -35,7 +35,15 @@ class ButtonPushTest : public ControlsTest {
   }
 };
 
-enum class Act { PressInside, PressOnParent, MoveInside, MoveOutside, MoveLeftOutside, ReleaseInside, ReleaseOutside };
+enum class Act {
+  PressInside,
+  PressOnParent,
+  MoveInside,
+  MoveOutside,
+  MoveLeftOutside,
+  ReleaseInside,
+  ReleaseOutside
+};
 
 struct Step {
   Act act;
@@ -62,7 +70,9 @@ TEST_F(ButtonPushTest, PressedFrameFollowsThePointerAndReleaseInsideClicks) {
         {Act::ReleaseInside, 0, false}},
        1},
       {"press elsewhere, release on the button",
-       {{Act::PressOnParent, 0, false}, {Act::MoveInside, 0, false}, {Act::ReleaseInside, 0, false}},
+       {{Act::PressOnParent, 0, false},
+        {Act::MoveInside, 0, false},
+        {Act::ReleaseInside, 0, false}},
        0},
   };
   for (const PathCase& c : cases) {
@@ -73,13 +83,27 @@ TEST_F(ButtonPushTest, PressedFrameFollowsThePointerAndReleaseInsideClicks) {
     ASSERT_NE(b, nullptr);
     for (const Step& s : c.steps) {
       switch (s.act) {
-        case Act::PressInside: Press(b, 4, 4); break;
-        case Act::PressOnParent: Press(Parent(), 100, 100); break;
-        case Act::MoveInside: MoveTo(b, 6, 3); break;
-        case Act::MoveOutside: MoveTo(b, 40, 4); break;
-        case Act::MoveLeftOutside: MoveTo(b, -3, 4); break;
-        case Act::ReleaseInside: Release(b, 6, 3); break;
-        case Act::ReleaseOutside: Release(b, 40, 4); break;
+        case Act::PressInside:
+          Press(b, 4, 4);
+          break;
+        case Act::PressOnParent:
+          Press(Parent(), 100, 100);
+          break;
+        case Act::MoveInside:
+          MoveTo(b, 6, 3);
+          break;
+        case Act::MoveOutside:
+          MoveTo(b, 40, 4);
+          break;
+        case Act::MoveLeftOutside:
+          MoveTo(b, -3, 4);
+          break;
+        case Act::ReleaseInside:
+          Release(b, 6, 3);
+          break;
+        case Act::ReleaseOutside:
+          Release(b, 40, 4);
+          break;
       }
       ExpectShows(s.shownFrame);
       EXPECT_EQ(GetCapture() == b, s.captured);

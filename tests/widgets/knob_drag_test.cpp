@@ -47,7 +47,8 @@ TEST_F(KnobTest, DraggedDotFollowsThePointerAndStopsAtTheEndOfTheSweep) {
       {"lower left at 45 degrees", -20, 20, kPi / 4, -9.0},
       {"on into the gap below", -5, 20, kMinAngle, -10.0},
       {"far right of the host, across the gap", 130, -80, kMinAngle, -10.0},
-      {"above the host, upper left", -30, -60, aboveLeft, -10.0 + 20.0 * (aboveLeft - kMinAngle) / (5 * kPi / 3)},
+      {"above the host, upper left", -30, -60, aboveLeft,
+       -10.0 + 20.0 * (aboveLeft - kMinAngle) / (5 * kPi / 3)},
   };
   Press(Parent(), kCx, kCy - 10);
   ASSERT_TRUE(knobs_->Dragging());
@@ -110,10 +111,10 @@ TEST_F(KnobTest, OnlyAPressOnTheDotGrabsItButAnyPressOnTheSquareSelects) {
   // The dot's hit square is one pixel wider than the 7 x 7 image on each
   // side: from 4 pixels left and above its centre to 3 right and below.
   const GrabCase cases[] = {
-      {"centre of the dot", 0, 0, true},     {"top-left of the hit square", -4, -4, true},
-      {"bottom-right of it", 3, 3, true},    {"just right of it", 4, 0, false},
-      {"just below it", 0, 4, false},        {"just left of it", -5, 0, false},
-      {"the knob's centre", 0, 10, false},   {"the square's corner", -14, -4, false},
+      {"centre of the dot", 0, 0, true},   {"top-left of the hit square", -4, -4, true},
+      {"bottom-right of it", 3, 3, true},  {"just right of it", 4, 0, false},
+      {"just below it", 0, 4, false},      {"just left of it", -5, 0, false},
+      {"the knob's centre", 0, 10, false}, {"the square's corner", -14, -4, false},
   };
   MakeKnobs();
   AddMasterKnob(8, kLeft, kTop, 0);
@@ -154,6 +155,21 @@ TEST_F(KnobTest, WithoutThePointerImageNothingIsDrawnAndNoDragStarts) {
   Key(VK_UP, true);
   EXPECT_NEAR(knobs_->Find(8)->angle, kPi + Knob::kStep, 1e-12);
   EXPECT_EQ(NoticesOf(MSG_KNOB_CHANGED).size(), 1u);
+}
+
+TEST_F(KnobTest, DestroyingTheSetEndsADragInProgress) {
+  MakeKnobs();
+  AddMasterKnob(8, kLeft, kTop, 0);
+  Press(Parent(), kCx, kCy - 10);
+  ASSERT_TRUE(knobs_->Dragging());
+  knobs_->Destroy();
+  EXPECT_FALSE(knobs_->Dragging());
+  EXPECT_EQ(GetCapture(), nullptr);
+  ClearNotices();
+  MoveTo(Parent(), kCx + 20, kCy - 20);  // the host still forwards its moves
+  Release(Parent(), kCx + 20, kCy - 20);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(knobs_->ValueOf(8), 0.0);
 }
 
 }  // namespace

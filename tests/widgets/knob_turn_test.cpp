@@ -150,9 +150,16 @@ TEST_F(KnobTurnTest, WithoutASelectedKnobWheelAndKeysDoNothing) {
     SCOPED_TRACE(static_cast<int>(way));
     SelectedMasterKnob();
     switch (way) {
-      case Unselect::PressElsewhere: Click(Parent(), 120, 100); break;
-      case Unselect::LoseFocus: SetFocus(nullptr); ProcessPendingMessages(); break;
-      case Unselect::Deselect: knobs_->Deselect(); break;
+      case Unselect::PressElsewhere:
+        Click(Parent(), 120, 100);
+        break;
+      case Unselect::LoseFocus:
+        SetFocus(nullptr);
+        ProcessPendingMessages();
+        break;
+      case Unselect::Deselect:
+        knobs_->Deselect();
+        break;
     }
     EXPECT_EQ(knobs_->SelectedKnob(), -1);
     ClearNotices();

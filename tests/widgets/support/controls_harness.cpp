@@ -34,7 +34,8 @@ LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     PAINTSTRUCT ps{};
     HDC dc = BeginPaint(hwnd, &ps);
     const RECT& r = ps.rcPaint;
-    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, s.paintSource, r.left, r.top, SRCCOPY);
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, s.paintSource, r.left, r.top,
+           SRCCOPY);
     EndPaint(hwnd, &ps);
     return 0;
   }
@@ -83,8 +84,9 @@ HWND ControlsTest::Parent() {
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = kParentClass;
   RegisterClassExA(&wc);
-  parent_ = CreateWindowExA(0, kParentClass, "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kParentX, kParentY,
-                            kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
+  parent_ =
+      CreateWindowExA(0, kParentClass, "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kParentX,
+                      kParentY, kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
   EXPECT_NE(parent_, nullptr);
   Pump();
   return parent_;
@@ -141,7 +143,8 @@ void ControlsTest::Wheel(int delta) {
 std::uint32_t ControlsTest::ParentPixel(int x, int y) {
   cairo_surface_t* image = ComposeWindowImage(Parent());
   cairo_surface_flush(image);
-  const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+  const unsigned char* row =
+      cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
   std::uint32_t p;
   std::memcpy(&p, row + 4 * x, 4);
   cairo_surface_destroy(image);
@@ -155,7 +158,8 @@ std::vector<std::uint32_t> ControlsTest::ParentPixels() {
   const int w = cairo_image_surface_get_width(image);
   const int h = cairo_image_surface_get_height(image);
   for (int y = 0; y < h; ++y) {
-    const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    const unsigned char* row =
+        cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
     for (int x = 0; x < w; ++x) {
       std::uint32_t p;
       std::memcpy(&p, row + 4 * x, 4);

@@ -24,16 +24,29 @@ void KnobTest::SetUp() {
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);
     switch (msg) {
-      case WM_LBUTTONDOWN: knobs_->Press(x, y); break;
-      case WM_LBUTTONUP: knobs_->Release(); break;
-      case WM_MOUSEMOVE: knobs_->Drag(x, y); break;
+      case WM_LBUTTONDOWN:
+        knobs_->Press(x, y);
+        break;
+      case WM_LBUTTONUP:
+        knobs_->Release();
+        break;
+      case WM_MOUSEMOVE:
+        knobs_->Drag(x, y);
+        break;
       case WM_LBUTTONDBLCLK:
         if (!knobs_->Dragging()) knobs_->DoubleClick(x, y);
         break;
-      case WM_MOUSEWHEEL: knobs_->Wheel(wParam); break;
-      case WM_KEYDOWN: knobs_->Key(static_cast<int>(wParam)); return 0;
-      case WM_KILLFOCUS: knobs_->Deselect(); break;
-      default: break;
+      case WM_MOUSEWHEEL:
+        knobs_->Wheel(wParam);
+        break;
+      case WM_KEYDOWN:
+        knobs_->Key(static_cast<int>(wParam));
+        return 0;
+      case WM_KILLFOCUS:
+        knobs_->Deselect();
+        break;
+      default:
+        break;
     }
     return std::nullopt;
   });
@@ -62,7 +75,8 @@ KnobSet& KnobTest::MakeKnobs(bool withPointerImage) {
 }
 
 Knob* KnobTest::AddBandKnob(int id, int left, int top, double value) {
-  Knob* k = knobs_->AddKnob(RECT{left, top, left + 28, top + 28}, back_->dc(), kMinAngle, kMaxAngle, id);
+  Knob* k =
+      knobs_->AddKnob(RECT{left, top, left + 28, top + 28}, back_->dc(), kMinAngle, kMaxAngle, id);
   k->minimumValue = 5;
   k->maximumValue = 22000;
   k->defaultValue = 1000;
@@ -72,7 +86,8 @@ Knob* KnobTest::AddBandKnob(int id, int left, int top, double value) {
 }
 
 Knob* KnobTest::AddMasterKnob(int id, int left, int top, double value) {
-  Knob* k = knobs_->AddKnob(RECT{left, top, left + 28, top + 28}, back_->dc(), kMinAngle, kMaxAngle, id);
+  Knob* k =
+      knobs_->AddKnob(RECT{left, top, left + 28, top + 28}, back_->dc(), kMinAngle, kMaxAngle, id);
   k->minimumValue = -10;
   k->maximumValue = 10;
   k->defaultValue = 0;
