@@ -100,22 +100,45 @@ void ParentWindowTest::Wheel(int delta) {
   ProcessPendingMessages();
 }
 
-std::uint32_t ParentWindowTest::ShownPixel(HWND hwnd, int x, int y) {
-  ProcessPendingMessages();
-  POINT p{x, y};
-  ClientToScreen(hwnd, &p);
-  cairo_surface_t* image = ComposeWindowImage(parent_);
-  cairo_surface_flush(image);
-  const int ix = p.x - kParentX;
-  const int iy = p.y - kParentY;
+namespace {
+
+std::uint32_t ImagePixel(cairo_surface_t* image, int ix, int iy) {
   std::uint32_t pixel = 0;
   if (ix >= 0 && iy >= 0 && ix < cairo_image_surface_get_width(image) &&
       iy < cairo_image_surface_get_height(image)) {
     const unsigned char* row = cairo_image_surface_get_data(image) + iy * cairo_image_surface_get_stride(image);
     std::memcpy(&pixel, row + 4 * ix, 4);
   }
-  cairo_surface_destroy(image);
   return pixel & 0xFFFFFF;
+}
+
+}  // namespace
+
+std::uint32_t ParentWindowTest::ShownPixel(HWND hwnd, int x, int y) {
+  ProcessPendingMessages();
+  POINT p{x, y};
+  ClientToScreen(hwnd, &p);
+  cairo_surface_t* image = ComposeWindowImage(parent_);
+  cairo_surface_flush(image);
+  const std::uint32_t pixel = ImagePixel(image, p.x - kParentX, p.y - kParentY);
+  cairo_surface_destroy(image);
+  return pixel;
+}
+
+std::vector<std::uint32_t> ParentWindowTest::ShownClient(HWND hwnd) {
+  ProcessPendingMessages();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  cairo_surface_t* image = ComposeWindowImage(parent_);
+  cairo_surface_flush(image);
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x)
+      out.push_back(ImagePixel(image, origin.x - kParentX + x, origin.y - kParentY + y));
+  cairo_surface_destroy(image);
+  return out;
 }
 
 }  // namespace trivo::widget_test

@@ -57,6 +57,8 @@ class ParentWindowTest : public ::testing::Test {
   // Composed pixels (0x00RRGGBB) of a window's client area as shown inside
   // the parent, at client coordinates of `hwnd`.
   std::uint32_t ShownPixel(kvwin::HWND hwnd, int x, int y);
+  // The window's whole client area so, row by row.
+  std::vector<std::uint32_t> ShownClient(kvwin::HWND hwnd);
 
   GdiplusSession session_;
   TestModule module_;

@@ -1,0 +1,56 @@
+// A numeric field: a text line (text anchored right at (18, 1)) that opens an
+// "EDIT" control over itself when clicked, clamps the number typed into
+// [minimum, maximum] and can be stepped with the mouse wheel. Each commit or
+// step posts MSG_EDIT_COMMIT to the parent with wParam = the address of the
+// box's value (a double) and lParam = the box's window.
+// User-interface thread only.
+#pragma once
+
+#include "widgets/text_line.h"
+
+namespace trivo {
+
+// High word of the WM_COMMAND the edit control sends its box for each key.
+constexpr kvwin::WORD EDIT_KEY_NOTIFY = 0x8047;
+
+class EditBox : public TextLineWndGDIP {
+ public:
+  EditBox(kvwin::ARGB text_colour, kvwin::HWND parent, int left, int top, int right, int bottom);
+  ~EditBox() override;
+
+  // Opens the edit control (when editable).
+  void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
+  // Steps the value by `step` up (wheel away from the user) or down.
+  void OnMouseWheel(int x, int y, kvwin::WPARAM wParam) override;
+  // Commits on Enter in the edit control or when it loses the focus.
+  void OnCommand(kvwin::WPARAM wParam, kvwin::LPARAM lParam) override;
+
+  // The number in the open edit control, or else the one shown; stored as
+  // the value.
+  double Value();
+  const double* value_address() const { return &value_; }
+  kvwin::HWND edit_control() const { return edit_; }
+
+  // Written by the owner.
+  double minimum = 0;
+  double maximum = 2147483647.0;
+  double step = 1;
+  int editable = 1;
+  char number_format[16] = "%.0f";
+
+ private:
+  static kvwin::LRESULT EditProc(kvwin::HWND hwnd, kvwin::UINT msg, kvwin::WPARAM wParam,
+                                 kvwin::LPARAM lParam);
+  double ReadEdit() const;
+  double Clamp(double v) const;
+  void Commit();
+
+  int width_;
+  int height_;
+  kvwin::HWND edit_ = nullptr;
+  kvwin::HFONT edit_font_ = nullptr;
+  double value_ = 0;
+  bool committing_ = false;
+};
+
+}  // namespace trivo
