@@ -2,6 +2,8 @@
 // shared by the others, unregistered with the last one.
 #include <memory>
 
+#include "platform/resource_images.h"
+#include "shell/module_handle.h"
 #include "support/base_widget_harness.h"
 #include "widgets/base_wnd.h"
 
@@ -78,6 +80,52 @@ TEST_F(BaseWndClassTest, ClassRegisteredBeforehandIsFoundAndUsed) {
   EXPECT_NE(object->window(), nullptr);
   object.reset();
   EXPECT_FALSE(ClassRegistered());
+}
+
+ARGB IconPixel(int x, int y) { return 0xFF000000u | static_cast<ARGB>(x * 8) << 8 | static_cast<ARGB>(y * 8); }
+
+// A module holding only icon group 5 with one 32 x 32 PNG image.
+class IconModule {
+ public:
+  IconModule() : png_(PngBytes(32, 32, IconPixel)) {
+    const BYTE directory[] = {0, 0, 1, 0, 1, 0,  // reserved, type icon, one image
+                              32, 32, 0, 0, 1, 0, 32, 0,
+                              static_cast<BYTE>(png_.size()), static_cast<BYTE>(png_.size() >> 8),
+                              static_cast<BYTE>(png_.size() >> 16), 0, 1, 0};  // image id 1
+    group_.assign(directory, directory + sizeof(directory));
+    entries_[0] = ResourceEntry{RT_GROUP_ICON_ID, nullptr, 5, nullptr, group_.data(), static_cast<DWORD>(group_.size())};
+    entries_[1] = ResourceEntry{RT_ICON_ID, nullptr, 1, nullptr, png_.data(), static_cast<DWORD>(png_.size())};
+    registered_ = RegisterModuleResources(handle(), entries_, 2) != FALSE;
+  }
+  ~IconModule() {
+    if (registered_) UnregisterModuleResources(handle());
+  }
+  HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&anchor_); }
+  bool registered() const { return registered_; }
+
+ private:
+  std::vector<BYTE> png_;
+  std::vector<BYTE> group_;
+  ResourceEntry entries_[2];
+  char anchor_ = 0;
+  bool registered_ = false;
+};
+
+class BaseWndIconTest : public BaseWidgetTest {};
+
+TEST_F(BaseWndIconTest, ClassIconIsTheLibrarysIconGroupFive) {
+  IconModule icons;
+  ASSERT_TRUE(icons.registered());
+  SetLibraryModuleHandle(icons.handle());
+  {
+    BaseWnd w(0, 0, kChild, Parent(), 0, 0, 10, 10);
+    WNDCLASSEXA wc{};
+    ASSERT_TRUE(ClassRegistered(&wc));
+    EXPECT_NE(wc.hIcon, nullptr);
+    EXPECT_EQ(wc.hIcon, LoadIconA(icons.handle(), MAKEINTRESOURCE(5)));
+    EXPECT_EQ(wc.hIconSm, nullptr);
+  }
+  SetLibraryModuleHandle(nullptr);
 }
 
 }  // namespace

@@ -168,5 +168,27 @@ TEST_F(GridWindowTest, TextThatFitsIsDrawnWhole) {
   EXPECT_GT(whole.right, first_word.right + 5);
 }
 
+TEST_F(GridWindowTest, ReplacedFontDrawsTheText) {
+  GridWindow grid(Parent(), 0, 0, 240, 28, 1);
+  grid.SetRowCount(1, 0);
+  grid.SetCellText(0, "Hg");
+  grid.Paint(1);
+  const RECT palatino = InkBounds(Capture(grid.window()));
+  grid.SetFont(CreateFontA(8, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           PROOF_QUALITY, DEFAULT_PITCH, "Verdana"));
+  grid.Paint(1);
+  const RECT small = InkBounds(Capture(grid.window()));
+  ASSERT_GT(small.bottom, small.top);
+  EXPECT_LT(small.bottom - small.top, palatino.bottom - palatino.top);
+  EXPECT_LT(small.right - small.left, palatino.right - palatino.left);
+}
+
+TEST_F(GridWindowTest, PointerOverTheGridShowsTheArrowCursor) {
+  GridWindow grid(Parent(), 0, 0, 80, 28, 2);
+  SetCursor(nullptr);
+  SendMessageA(grid.window(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+}
+
 }  // namespace
 }  // namespace trivo::widget_test::base
