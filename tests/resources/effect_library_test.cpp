@@ -35,9 +35,9 @@ class EffectLibrarySkin : public ::testing::Test {
 };
 
 TEST_F(EffectLibrarySkin, EveryBitmapIsFoundUnderTheLibrarysHandle) {
-  for (int id : {101, 102, 103, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,
-                 124, 125, 126, 127, 128, 129, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,
-                 143}) {
+  for (int id : {101, 102, 103, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
+                 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 131, 132,
+                 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143}) {
     EXPECT_NE(kvwin::FindResourceA(module_, kvwin::MAKEINTRESOURCE(static_cast<kvwin::WORD>(id)),
                                    kvwin::RT_BITMAP),
               nullptr)

@@ -25,15 +25,16 @@ int DifferingPixels(const LoadedBitmap& bitmap, int frame_a, int frame_b, int fr
   int differing = 0;
   for (int y = 0; y < bitmap.height(); ++y) {
     for (int x = 0; x < frame_width; ++x) {
-      differing += bitmap.Pixel(frame_a * frame_width + x, y) != bitmap.Pixel(frame_b * frame_width + x, y);
+      differing +=
+          bitmap.Pixel(frame_a * frame_width + x, y) != bitmap.Pixel(frame_b * frame_width + x, y);
     }
   }
   return differing;
 }
 
 TEST_F(SkinArt, TwoFrameButtonsShowTwoDifferentStates) {
-  for (int id : {103, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 122, 123, 124, 125, 131,
-                 132, 133, 135, 136, 137, 138, 139}) {
+  for (int id : {103, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
+                 122, 123, 124, 125, 131, 132, 133, 135, 136, 137, 138, 139}) {
     LoadedBitmap bitmap(TestModuleHandle(), id);
     ASSERT_TRUE(bitmap.loaded()) << id;
     const int frame_width = bitmap.width() / 2;
@@ -52,7 +53,8 @@ TEST_F(SkinArt, FilterKindFrameZeroIsEmptyAndTheShapesDiffer) {
     for (int x = 1; x < 12; ++x) EXPECT_EQ(strip.Pixel(x, y), inside) << x << "," << y;
   }
   for (int a = 0; a < 5; ++a) {
-    for (int b = a + 1; b < 5; ++b) EXPECT_GT(DifferingPixels(strip, a, b, 13), 4) << a << " vs " << b;
+    for (int b = a + 1; b < 5; ++b)
+      EXPECT_GT(DifferingPixels(strip, a, b, 13), 4) << a << " vs " << b;
   }
   // High pass rises: its left end lies lower than its right end; low pass
   // the other way round. Brightest row of the first and last shape columns:
@@ -81,8 +83,8 @@ TEST_F(SkinArt, PngImagesAreTransparentAroundTheirShape) {
   for (const Case& c : {Case{108, 30, 28}, Case{130, 15, 15}, Case{145, 7, 7}}) {
     LoadedPng png(TestModuleHandle(), c.id);
     ASSERT_TRUE(png.loaded()) << c.id;
-    for (const auto& corner : {std::pair{0, 0}, std::pair{c.width - 1, 0}, std::pair{0, c.height - 1},
-                               std::pair{c.width - 1, c.height - 1}}) {
+    for (const auto& corner : {std::pair{0, 0}, std::pair{c.width - 1, 0},
+                               std::pair{0, c.height - 1}, std::pair{c.width - 1, c.height - 1}}) {
       EXPECT_EQ(png.Pixel(corner.first, corner.second) >> 24, 0u)
           << "PNG " << c.id << " corner " << corner.first << "," << corner.second;
     }

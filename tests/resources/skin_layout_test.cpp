@@ -85,7 +85,8 @@ std::vector<Box> EditorControls() {
     add({"delay" + band, delay_x[b], 262, delay_x[b] + 18, 272});
     add({"delay unit" + band, unit_x[b], 262, unit_x[b] + 22, 272});
   }
-  for (int k = 0; k < 8; ++k) add({"knob " + std::to_string(k), knob_x[k], 197, knob_x[k] + 28, 225});
+  for (int k = 0; k < 8; ++k)
+    add({"knob " + std::to_string(k), knob_x[k], 197, knob_x[k] + 28, 225});
   return boxes;
 }
 
@@ -105,8 +106,9 @@ TEST_F(SkinLayout, EditorControlsFitTheEditorWithoutOverlapping) {
 }
 
 TEST_F(SkinLayout, DisplayTogglesFitBesideThePlotAndTheReadOut) {
-  std::vector<Box> boxes = {ButtonBox("spectrum", 103, 2, 476, 36), ButtonBox("fill", 103, 2, 476, 57),
-                            ButtonBox("total", 103, 2, 476, 98), ButtonBox("bands", 103, 2, 476, 119),
+  std::vector<Box> boxes = {ButtonBox("spectrum", 103, 2, 476, 36),
+                            ButtonBox("fill", 103, 2, 476, 57), ButtonBox("total", 103, 2, 476, 98),
+                            ButtonBox("bands", 103, 2, 476, 119),
                             ButtonBox("show", 103, 2, 431, 146)};
   const Box graph{"graph frame", 19, 20, 471, 144};
   const Box readout{"marker read-out", 4, 146, 254, 160};
@@ -131,7 +133,8 @@ TEST_F(SkinLayout, SliderBackgroundsContinueTheEditorUnderThem) {
     ASSERT_TRUE(slider.loaded());
     int differing = 0;
     for (int y = 0; y < 56; ++y) {
-      for (int x = 0; x < 21; ++x) differing += slider.Pixel(x, y) != editor.Pixel(slider_x[b] + x, 184 + y);
+      for (int x = 0; x < 21; ++x)
+        differing += slider.Pixel(x, y) != editor.Pixel(slider_x[b] + x, 184 + y);
     }
     EXPECT_EQ(differing, 0) << "band " << b + 1;
   }
@@ -143,15 +146,17 @@ TEST_F(SkinLayout, ButtonCornersShowTheBackgroundTheyCover) {
     int ground;  // 101 editor, 102 display
   };
   const Placement placements[] = {
-      {109, 2, 472, 338, 101}, {110, 2, 123, 187, 101}, {111, 2, 248, 187, 101}, {112, 2, 374, 187, 101},
-      {113, 2, 17, 291, 101},  {113, 2, 141, 291, 101}, {113, 2, 266, 291, 101}, {113, 2, 389, 291, 101},
-      {114, 2, 52, 331, 101},  {115, 2, 111, 274, 101}, {116, 2, 234, 274, 101}, {117, 2, 360, 274, 101},
-      {118, 2, 483, 273, 101}, {119, 2, 147, 332, 101}, {120, 2, 123, 332, 101}, {122, 2, 111, 291, 101},
-      {123, 2, 234, 291, 101}, {124, 2, 360, 291, 101}, {125, 2, 482, 290, 101}, {131, 2, 19, 264, 101},
-      {131, 2, 391, 264, 101}, {132, 2, 13, 333, 101},  {133, 2, 93, 333, 101},  {135, 2, 191, 337, 101},
-      {136, 2, 237, 337, 101}, {137, 2, 284, 330, 101}, {138, 2, 311, 330, 101}, {139, 2, 337, 330, 101},
-      {140, 1, 474, 0, 101},   {141, 1, 446, 0, 101},   {103, 2, 476, 36, 102},  {103, 2, 476, 119, 102},
-      {103, 2, 431, 146, 102},
+      {109, 2, 472, 338, 101}, {110, 2, 123, 187, 101}, {111, 2, 248, 187, 101},
+      {112, 2, 374, 187, 101}, {113, 2, 17, 291, 101},  {113, 2, 141, 291, 101},
+      {113, 2, 266, 291, 101}, {113, 2, 389, 291, 101}, {114, 2, 52, 331, 101},
+      {115, 2, 111, 274, 101}, {116, 2, 234, 274, 101}, {117, 2, 360, 274, 101},
+      {118, 2, 483, 273, 101}, {119, 2, 147, 332, 101}, {120, 2, 123, 332, 101},
+      {122, 2, 111, 291, 101}, {123, 2, 234, 291, 101}, {124, 2, 360, 291, 101},
+      {125, 2, 482, 290, 101}, {131, 2, 19, 264, 101},  {131, 2, 391, 264, 101},
+      {132, 2, 13, 333, 101},  {133, 2, 93, 333, 101},  {135, 2, 191, 337, 101},
+      {136, 2, 237, 337, 101}, {137, 2, 284, 330, 101}, {138, 2, 311, 330, 101},
+      {139, 2, 337, 330, 101}, {140, 1, 474, 0, 101},   {141, 1, 446, 0, 101},
+      {103, 2, 476, 36, 102},  {103, 2, 476, 119, 102}, {103, 2, 431, 146, 102},
   };
   LoadedBitmap editor(TestModuleHandle(), 101);
   LoadedBitmap display(TestModuleHandle(), 102);
@@ -163,8 +168,8 @@ TEST_F(SkinLayout, ButtonCornersShowTheBackgroundTheyCover) {
     const LoadedBitmap& ground = p.ground == 101 ? editor : display;
     const int w = button.width() / p.frames;
     for (int frame = 0; frame < p.frames; ++frame) {
-      SCOPED_TRACE(testing::Message() << "bitmap " << p.id << " frame " << frame << " at (" << p.x << ", "
-                                      << p.y << ")");
+      SCOPED_TRACE(testing::Message() << "bitmap " << p.id << " frame " << frame << " at (" << p.x
+                                      << ", " << p.y << ")");
       EXPECT_EQ(button.Pixel(frame * w, 0), ground.Pixel(p.x, p.y));
       EXPECT_EQ(button.Pixel(frame * w + w - 1, button.height() - 1),
                 ground.Pixel(p.x + w - 1, p.y + button.height() - 1));

@@ -10,8 +10,8 @@ void DrawEditorBackground(Canvas& c);
 void DrawDisplayBackground(Canvas& c);
 
 // The read-out fields as the editor's text lines show them.
-void DrawSmallReadout(Canvas& c);    // 17 x 12
-void DrawNameReadout(Canvas& c);     // 33 x 12
-void DrawMasterReadout(Canvas& c);   // 50 x 30, with its caption
+void DrawSmallReadout(Canvas& c);   // 17 x 12
+void DrawNameReadout(Canvas& c);    // 33 x 12
+void DrawMasterReadout(Canvas& c);  // 50 x 30, with its caption
 
 }  // namespace trivo::skins

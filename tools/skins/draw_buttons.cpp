@@ -33,8 +33,8 @@ void DrawFace(Canvas& c, double x, double y, double w, double h, FaceState state
   cairo_clip(cr);
   c.VerticalGradient(x + 1, y + 1, w - 2, h - 2, top, bottom);
   if (state != FaceState::kPressed) {
-    const Rgb rim = state == FaceState::kOn ? Mix(palette::kFaceHighlight, on, 0.45)
-                                            : palette::kFaceHighlight;
+    const Rgb rim =
+        state == FaceState::kOn ? Mix(palette::kFaceHighlight, on, 0.45) : palette::kFaceHighlight;
     c.Fill(static_cast<int>(x) + 2, static_cast<int>(y) + 1, static_cast<int>(w) - 4, 1, rim);
   }
   cairo_restore(cr);

@@ -12,11 +12,11 @@ namespace trivo::skins {
 enum class Glyph { kNone, kChainLink, kPadlock, kLamp, kArrowDown, kPolarity };
 
 struct ButtonLook {
-  std::string label;       // printed on the face (may be empty)
+  std::string label;  // printed on the face (may be empty)
   double text_px = 7.0;
   Rgb on = palette::kAccent;  // colour of the label, glyph and lamp when on
   Glyph glyph = Glyph::kNone;
-  bool flat = false;          // no raised face: glyph on the ground only
+  bool flat = false;  // no raised face: glyph on the ground only
 };
 
 // Check button: frame 0 unchecked, frame 1 checked.

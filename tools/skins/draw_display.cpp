@@ -11,8 +11,8 @@ namespace {
 // The graph's axes: log10 of 10 Hz .. 20 kHz across the plot's 448 pixels,
 // +38 .. -38 dB down its 120 pixels with 0 dB at row 82.
 double FrequencyX(double hz) {
-  return L::kPlotLeft + (std::log10(hz) - 1.0) * (L::kPlotRight - L::kPlotLeft) /
-                            (std::log10(20000.0) - 1.0);
+  return L::kPlotLeft +
+         (std::log10(hz) - 1.0) * (L::kPlotRight - L::kPlotLeft) / (std::log10(20000.0) - 1.0);
 }
 double LevelY(double db) { return 82.0 - db * (L::kPlotBottom - L::kPlotTop) / 76.0; }
 
@@ -39,13 +39,15 @@ void DrawGrid(Canvas& c) {
       if (hz <= 10.0 || hz > 20000.0) continue;
       const int x = static_cast<int>(FrequencyX(hz));
       if (x >= L::kPlotRight - 1) continue;
-      c.VLine(x, L::kPlotTop, L::kPlotBottom - 1, k == 1 ? palette::kScreenGridMajor : palette::kScreenGrid);
+      c.VLine(x, L::kPlotTop, L::kPlotBottom - 1,
+              k == 1 ? palette::kScreenGridMajor : palette::kScreenGrid);
     }
   }
   // Level lines every 12 dB; 0 dB darkest.
   for (int db = -36; db <= 36; db += 12) {
     const int y = static_cast<int>(LevelY(db));
-    c.HLine(L::kPlotLeft, L::kPlotRight - 1, y, db == 0 ? palette::kScreenZero : palette::kScreenGrid);
+    c.HLine(L::kPlotLeft, L::kPlotRight - 1, y,
+            db == 0 ? palette::kScreenZero : palette::kScreenGrid);
   }
 }
 
@@ -55,7 +57,7 @@ void DrawScales(Canvas& c) {
     double hz;
     const char* text;
   };
-  const Mark marks[] = {{20, "20"},   {50, "50"}, {100, "100"}, {200, "200"}, {500, "500"},
+  const Mark marks[] = {{20, "20"},   {50, "50"},   {100, "100"}, {200, "200"},  {500, "500"},
                         {1000, "1k"}, {2000, "2k"}, {5000, "5k"}, {10000, "10k"}};
   const double cy = 14.0;
   c.Text(L::kPlotLeft, cy, "10", style, Align::kLeft);

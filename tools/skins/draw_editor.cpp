@@ -13,7 +13,7 @@ TextStyle Caption(double size_px = 6.5, Rgb colour = palette::kLabel) {
   TextStyle style;
   style.size_px = size_px;
   style.colour = colour;
-  style.letter_spacing_px = 0.3;
+  style.letter_spacing_px = size_px >= 6.5 ? 0.3 : 0.0;
   return style;
 }
 
@@ -71,7 +71,8 @@ void DrawBandStrip(Canvas& c, int b) {
   // The delay field and its unit label have no bitmap and show black: one
   // framed black field around both.
   const int delay_width = L::kDelayWidth + L::kUnitWidth;
-  c.Frame(L::kDelayX[b] - 1, L::kDelayY - 1, delay_width + 2, L::kDelayHeight + 2, palette::kWellEdge);
+  c.Frame(L::kDelayX[b] - 1, L::kDelayY - 1, delay_width + 2, L::kDelayHeight + 2,
+          palette::kWellEdge);
   c.Fill(L::kDelayX[b], L::kDelayY, delay_width, L::kDelayHeight, Hex(0x000000));
 
   // Filter kind indicator well and the captions of the switches.
@@ -99,7 +100,8 @@ void DrawBottomPanel(Canvas& c) {
   c.Text((L::kCopyLeftToRight.x + L::kCopyRightToLeft.x + 42) / 2.0, cy, "COPY", caption);
   c.Text((L::kPreset[0].x + L::kPreset[2].x + 24) / 2.0, cy, "PRESET", caption);
   // Thin separators between the groups.
-  for (int x : {180, 281, 373}) c.VLine(x, L::kBottomTop + 4, L::kBottomBottom - 5, palette::kFaceEdge);
+  for (int x : {180, 281, 373})
+    c.VLine(x, L::kBottomTop + 4, L::kBottomBottom - 5, palette::kFaceEdge);
   DrawKnobBody(c, L::kMasterKnob, KnobScale{"-10", "+10", "", 11});
   Canvas master(L::kMasterReadoutSize.w, L::kMasterReadoutSize.h, false);
   DrawMasterReadout(master);

@@ -76,9 +76,10 @@ void DrawKnobBody(Canvas& c, layout::Point at, const KnobScale& scale) {
   numbers.size_px = 6.0;
   numbers.bold = false;
   numbers.colour = palette::kLabelDim;
-  const double end_y = PointY(cy, 15.5, kSweepStart) + 3.5;
-  c.Text(PointX(cx, 13.0, kSweepStart) - 1.0, end_y, scale.minimum, numbers, Align::kRight);
-  c.Text(PointX(cx, 13.0, kSweepEnd) + 1.0, end_y, scale.maximum, numbers, Align::kLeft);
+  // The end values under the two ends of the sweep.
+  const double end_y = PointY(cy, 16.5, kSweepStart) + 3.5;
+  c.Text(PointX(cx, 16.5, kSweepStart), end_y, scale.minimum, numbers);
+  c.Text(PointX(cx, 16.5, kSweepEnd), end_y, scale.maximum, numbers);
   if (!scale.middle.empty()) c.Text(cx, cy - 19.0, scale.middle, numbers);
 }
 

@@ -23,8 +23,8 @@ void DrawSliderSlot(Canvas& c, int x, int y) {
   // 0 dB mark is longer and lighter.
   for (int step = 0; step <= 6; ++step) {
     const double t = step / 6.0;
-    const int row = y + L::kTrackTop +
-                    static_cast<int>(std::lround(t * (L::kTrackBottom - L::kTrackTop)));
+    const int row =
+        y + L::kTrackTop + static_cast<int>(std::lround(t * (L::kTrackBottom - L::kTrackTop)));
     const bool zero = step == 3;
     const bool end = step == 0 || step == 6;
     const Rgb colour = zero ? palette::kLabel : (end ? palette::kLabelDim : palette::kTick);
@@ -33,8 +33,8 @@ void DrawSliderSlot(Canvas& c, int x, int y) {
   }
   // The slot: three pixels wide, rounded, a little longer than the travel.
   cairo_save(cr);
-  c.RoundedPath(x + L::kTrackLeft - 0.5, y + L::kTrackTop - 3.5, 4.0, L::kTrackBottom - L::kTrackTop + 7.0,
-                2.0);
+  c.RoundedPath(x + L::kTrackLeft - 0.5, y + L::kTrackTop - 3.5, 4.0,
+                L::kTrackBottom - L::kTrackTop + 7.0, 2.0);
   c.SetColour(Hex(0x070809));
   cairo_fill_preserve(cr);
   c.SetColour(palette::kWellEdge);
@@ -112,7 +112,8 @@ void DrawKnobDot(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_t* light = cairo_pattern_create_radial(2.8, 2.8, 0.2, 3.5, 3.5, 2.7);
   cairo_pattern_add_color_stop_rgb(light, 0, 1.0, 0.92, 0.75);
-  cairo_pattern_add_color_stop_rgb(light, 1, palette::kAccent.r, palette::kAccent.g, palette::kAccent.b);
+  cairo_pattern_add_color_stop_rgb(light, 1, palette::kAccent.r, palette::kAccent.g,
+                                   palette::kAccent.b);
   cairo_set_source(cr, light);
   cairo_arc(cr, 3.5, 3.5, 2.6, 0, 2 * kPi);
   cairo_fill(cr);

@@ -5,14 +5,15 @@
 namespace trivo::skins {
 namespace {
 
-// Grey anti-aliasing with light hinting and whole-pixel metrics, set
-// explicitly so that the output does not depend on the desktop's settings.
+// Grey anti-aliasing with light hinting and unrounded metrics (even letter
+// spacing at six or seven pixels), set explicitly so that the output does
+// not depend on the desktop's settings.
 PangoLayout* LayoutFor(cairo_t* cr, const std::string& text, const TextStyle& style) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
   PangoContext* context = pango_layout_get_context(layout);
   pango_cairo_context_set_font_options(context, options);
@@ -28,8 +29,9 @@ PangoLayout* LayoutFor(cairo_t* cr, const std::string& text, const TextStyle& st
   pango_font_description_free(font);
   if (style.letter_spacing_px != 0.0) {
     PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(
-                                           static_cast<int>(style.letter_spacing_px * PANGO_SCALE)));
+    pango_attr_list_insert(
+        attributes,
+        pango_attr_letter_spacing_new(static_cast<int>(style.letter_spacing_px * PANGO_SCALE)));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
   }
@@ -102,7 +104,8 @@ void Canvas::VerticalGradient(double x, double y, double w, double h, Rgb top, R
   cairo_pattern_destroy(gradient);
 }
 
-void Canvas::Text(double x, double cy, const std::string& text, const TextStyle& style, Align align) {
+void Canvas::Text(double x, double cy, const std::string& text, const TextStyle& style,
+                  Align align) {
   PangoLayout* layout = LayoutFor(cr_, text, style);
   PangoRectangle ink;
   PangoRectangle logical;

@@ -24,7 +24,7 @@ struct SkinResource {
   int id;
   Form form;
   const char* file;
-  int width;   // whole bitmap (all frames)
+  int width;  // whole bitmap (all frames)
   int height;
   int frames;  // side by side
   const char* shows;

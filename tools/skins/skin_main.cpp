@@ -1,15 +1,17 @@
 // Draws the effect library's skin: every bitmap, PNG image and the icon the
 // editor, the display and the widgets load by resource id.
 //
-//   trivo_skins OUT_DIR [--png-dir DIR] [--list]
+//   trivo_skins OUT_DIR [--png-dir DIR] [--preview FILE.png] [--list]
 //
 // OUT_DIR receives the files that resources/resources.txt names (24-bit BMP
 // for bitmaps, PNG with alpha, ICO for the icon group); the build runs this
 // into <build>/resources/skin and embeds the result. --png-dir also writes
-// every resource as "<id>_<name>.png" to look at; --list prints the table.
+// every resource as "<id>_<name>.png" to look at; --preview composes the
+// whole editor at twice its size with its controls placed in a typical state; --list prints
+// the table.
 // To view the art after changing it:
 //   cmake --build <build> --target trivo_skins &&
-//   <build>/resources/trivo_skins /tmp/skin --png-dir /tmp/skin/view
+//   <build>/resources/trivo_skins /tmp/skin --png-dir /tmp/skin/view --preview /tmp/skin/editor.png
 // The output is the same bytes on every run.
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "tools/skins/draw_backgrounds.h"
 #include "tools/skins/skin_catalogue.h"
 #include "tools/skins/skin_files.h"
+#include "tools/skins/skin_preview.h"
 
 namespace {
 
@@ -51,7 +54,7 @@ const char* FormName(Form form) {
   return "?";
 }
 
-bool DrawAll(const std::string& out_dir, const std::string& png_dir) {
+bool DrawAll(const std::string& out_dir, const std::string& png_dir, const std::string& preview) {
   std::error_code error;
   std::filesystem::create_directories(out_dir, error);
   if (!png_dir.empty()) std::filesystem::create_directories(png_dir, error);
@@ -62,25 +65,38 @@ bool DrawAll(const std::string& out_dir, const std::string& png_dir) {
   const trivo::skins::Grounds grounds{editor, display};
 
   bool ok = true;
+  trivo::skins::DrawnResources drawn;
   for (std::size_t i = 0; i < trivo::skins::SkinResourceCount(); ++i) {
     const SkinResource& r = trivo::skins::SkinResources()[i];
-    Canvas canvas(r.width, r.height, r.form != Form::kBitmap);
-    r.draw(canvas, grounds);
+    auto canvas = std::make_unique<Canvas>(r.width, r.height, r.form != Form::kBitmap);
+    r.draw(*canvas, grounds);
     Bytes bytes;
     if (r.form == Form::kBitmap) {
-      bytes = trivo::skins::BmpBytes(canvas);
+      bytes = trivo::skins::BmpBytes(*canvas);
     } else if (r.form == Form::kPng) {
-      bytes = trivo::skins::PngBytes(canvas);
+      bytes = trivo::skins::PngBytes(*canvas);
     } else {
       Canvas small(16, 16, true);
       r.draw(small, grounds);
-      bytes = trivo::skins::IcoBytes({&canvas, &small});
+      bytes = trivo::skins::IcoBytes({canvas.get(), &small});
     }
     ok = Write(out_dir + "/" + r.file, bytes) && ok;
     if (!png_dir.empty()) {
       const std::string view = png_dir + "/" + std::to_string(r.id) + "_" + Stem(r.file) + ".png";
-      ok = Write(view, trivo::skins::PngBytes(canvas)) && ok;
+      ok = Write(view, trivo::skins::PngBytes(*canvas)) && ok;
     }
+    drawn[r.id] = std::move(canvas);
+  }
+  if (!preview.empty()) {
+    Canvas picture(513, 365, false);
+    trivo::skins::DrawPreview(picture, drawn);
+    // Twice the size, pixels kept square, so that the details can be judged.
+    Canvas zoomed(2 * 513, 2 * 365, false);
+    cairo_scale(zoomed.cr(), 2.0, 2.0);
+    cairo_set_source_surface(zoomed.cr(), picture.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(zoomed.cr()), CAIRO_FILTER_NEAREST);
+    cairo_paint(zoomed.cr());
+    ok = Write(preview, trivo::skins::PngBytes(zoomed)) && ok;
   }
   return ok;
 }
@@ -88,8 +104,8 @@ bool DrawAll(const std::string& out_dir, const std::string& png_dir) {
 void List() {
   for (std::size_t i = 0; i < trivo::skins::SkinResourceCount(); ++i) {
     const SkinResource& r = trivo::skins::SkinResources()[i];
-    std::printf("%-4d %-7s %-26s %3d x %-3d %d frame%s  %s\n", r.id, FormName(r.form), r.file, r.width,
-                r.height, r.frames, r.frames == 1 ? " " : "s", r.shows);
+    std::printf("%-4d %-7s %-26s %3d x %-3d %d frame%s  %s\n", r.id, FormName(r.form), r.file,
+                r.width, r.height, r.frames, r.frames == 1 ? " " : "s", r.shows);
   }
 }
 
@@ -98,25 +114,30 @@ void List() {
 int main(int argc, char** argv) {
   std::string out_dir;
   std::string png_dir;
+  std::string preview;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--png-dir" && i + 1 < argc) {
       png_dir = argv[++i];
+    } else if (arg == "--preview" && i + 1 < argc) {
+      preview = argv[++i];
     } else if (arg == "--list") {
       list = true;
     } else if (!arg.empty() && arg[0] != '-' && out_dir.empty()) {
       out_dir = arg;
     } else {
-      std::fprintf(stderr, "usage: trivo_skins OUT_DIR [--png-dir DIR] [--list]\n");
+      std::fprintf(stderr,
+                   "usage: trivo_skins OUT_DIR [--png-dir DIR] [--preview FILE.png] [--list]\n");
       return 2;
     }
   }
   if (list) List();
   if (out_dir.empty()) {
     if (list) return 0;
-    std::fprintf(stderr, "usage: trivo_skins OUT_DIR [--png-dir DIR] [--list]\n");
+    std::fprintf(stderr,
+                 "usage: trivo_skins OUT_DIR [--png-dir DIR] [--preview FILE.png] [--list]\n");
     return 2;
   }
-  return DrawAll(out_dir, png_dir) ? 0 : 1;
+  return DrawAll(out_dir, png_dir, preview) ? 0 : 1;
 }

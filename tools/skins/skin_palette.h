@@ -16,23 +16,23 @@ constexpr Rgb Hex(std::uint32_t rgb) {
 }
 
 namespace palette {
-constexpr Rgb kBase = Hex(0x1B1E21);        // editor ground between the panels
+constexpr Rgb kBase = Hex(0x1B1E21);  // editor ground between the panels
 constexpr Rgb kTitleBar = Hex(0x121416);
-constexpr Rgb kFace = Hex(0x272B30);        // band strips and the bottom panel
-constexpr Rgb kFaceEdge = Hex(0x3E454C);    // thin frame around a panel
+constexpr Rgb kFace = Hex(0x272B30);      // band strips and the bottom panel
+constexpr Rgb kFaceEdge = Hex(0x3E454C);  // thin frame around a panel
 constexpr Rgb kFaceHighlight = Hex(0x4C545C);
-constexpr Rgb kWell = Hex(0x0D0F11);        // read-out fields
+constexpr Rgb kWell = Hex(0x0D0F11);  // read-out fields
 constexpr Rgb kWellEdge = Hex(0x3A4148);
-constexpr Rgb kLabel = Hex(0xB9C1C8);       // printed labels
-constexpr Rgb kLabelDim = Hex(0x7E8890);    // scale numbers
+constexpr Rgb kLabel = Hex(0xB9C1C8);     // printed labels
+constexpr Rgb kLabelDim = Hex(0x7E8890);  // scale numbers
 constexpr Rgb kTick = Hex(0x5E676F);
 constexpr Rgb kButtonTop = Hex(0x3D4349);
 constexpr Rgb kButtonBottom = Hex(0x2D3237);
 constexpr Rgb kButtonEdge = Hex(0x15181A);
 constexpr Rgb kButtonText = Hex(0xA7B0B8);
-constexpr Rgb kAccent = Hex(0xF2A33A);      // amber: switched on
-constexpr Rgb kAlert = Hex(0xE8553E);       // red: bypass and mute on
-constexpr Rgb kScreen = Hex(0xD3D8DB);      // the response graph's plot
+constexpr Rgb kAccent = Hex(0xF2A33A);  // amber: switched on
+constexpr Rgb kAlert = Hex(0xE8553E);   // red: bypass and mute on
+constexpr Rgb kScreen = Hex(0xD3D8DB);  // the response graph's plot
 constexpr Rgb kScreenGrid = Hex(0xB3BBC1);
 constexpr Rgb kScreenGridMajor = Hex(0x8F9AA2);
 constexpr Rgb kScreenZero = Hex(0x66727B);
