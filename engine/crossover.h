@@ -58,6 +58,8 @@ class Crossover {
   int sampleRate() const { return sampleRate_; }
   double fullScale() const { return fullScale_; }
   bool running() const { return running_; }
+  // The host, for callers that bracket their own work on the live filters.
+  HostPort& host() { return host_; }
   // Editor and display effects of the setters; null for none. Not owned.
   void SetObserver(SettingsObserver* observer) { observer_ = observer; }
 

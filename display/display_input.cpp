@@ -1,0 +1,130 @@
+// The display's pointer handling (marker grab, hover and drag through the
+// setters) and its toggle buttons.
+#include <cstdio>
+
+#include "display/display_crossover.h"
+#include "platform/user_api.h"
+#include "widgets/widget_messages.h"
+
+namespace trivo {
+namespace {
+
+using namespace kvwin;
+
+constexpr const char* kReadOutFormat = "%s) Left: %.1f Hz, %.1f dB   Right: %.1f Hz, %.1f dB";
+
+}  // namespace
+
+void DisplayCrossover::ShowMarkerValues() {
+  int m = markers_->dragged();
+  if (!MarkerSet::Valid(m)) m = markers_->hovered();
+  if (MarkerSet::Valid(m)) {
+    const int band = m / 2;
+    const bool low = m % 2 == 0;
+    const CrossoverSettings& settings = crossover_.settings();
+    double hz[kChannelCount];
+    double db[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+      const ChannelSettings& channel = settings.channels[ch];
+      const BandSettings& b = channel.bands[band];
+      hz[ch] = low ? b.lowFreq : b.highFreq;
+      db[ch] = b.gainDb + channel.masterGainDb;
+    }
+    readOut_->SetText(kReadOutFormat, markers_->marker(m).label, hz[0], db[0], hz[1], db[1]);
+  } else {
+    readOut_->SetText("%s", "");
+  }
+  const RECT area = readOut_->Bounds();
+  Repaint(&area);
+}
+
+void DisplayCrossover::OnLButtonDown(int x, int y, WPARAM /*keys*/) {
+  if (!built_ || !MarkersActive()) return;
+  SetCapture(window());
+  markers_->Grab(x, y);
+  RepaintMarkers();
+  ShowMarkerValues();
+}
+
+void DisplayCrossover::DragMarker(int x, int y) {
+  const int m = markers_->dragged();
+  const POINT target = markers_->DragTarget(x, y);
+  markers_->PlaceAtPixel(m, target.x, target.y);
+  const Marker& marker = markers_->marker(m);
+  const double hz = marker.frequency;
+  const double level = marker.level;
+  const int ch = crossover_.settings().CurrentChannelIndex();
+  const int band = m / 2;
+  const ChannelSettings& channel = CurrentChannel();
+  const double gain = level - channel.masterGainDb - channel.bands[band].markerLevelDb;
+  int redesign = crossover_.SetBandGain(ch, band, gain, true, true);
+  const int edge = m % 2 == 0 ? crossover_.SetLowFrequency(ch, band, hz, true, true)
+                              : crossover_.SetHighFrequency(ch, band, hz, true, true);
+  if (edge > redesign) redesign = edge;
+  crossover_.SetCurrentBand(band + 1);
+  if (redesign == 2) crossover_.DesignBandFilters();
+  RecomputeResponse();
+}
+
+void DisplayCrossover::OnMouseMove(int x, int y, WPARAM keys) {
+  if (!built_ || !MarkersActive()) return;
+  if (MarkerSet::Valid(markers_->dragged())) {
+    if (keys != MK_LBUTTON) return;
+    DragMarker(x, y);
+  } else {
+    markers_->Hover(x, y);
+    RepaintMarkers();
+  }
+  ShowMarkerValues();
+}
+
+void DisplayCrossover::OnLButtonUp(int /*x*/, int /*y*/, WPARAM /*keys*/) {
+  if (!built_) return;
+  if (GetCapture() == window()) ReleaseCapture();
+  const bool wasDragging = MarkerSet::Valid(markers_->dragged());
+  markers_->Release();
+  if (wasDragging) RepaintMarkers();
+}
+
+void DisplayCrossover::OnTimer(WPARAM timerId, LPARAM /*lParam*/) {
+  if (built_ && timerId == kAnalyserTimerId) analyser_.OnTimer();
+}
+
+void DisplayCrossover::OnToggleClicked(Toggle which, int state) {
+  switch (which) {
+    case kToggleSpectrum:
+      analyser_.OnSpectrumToggle(state);
+      break;
+    case kToggleFill:
+      analyser_.OnFillToggle(state);
+      break;
+    case kToggleBands:
+      SetBandCurvesVisible(state != 0);
+      graph_->SetCurvePen(kSlotTotal, state ? kTotalPenOverBands : kTotalPenAlone);
+      RecomputeResponse();
+      break;
+    case kToggleTotal:
+      graph_->SetCurveVisible(kSlotTotal, state != 0);
+      RecomputeResponse();
+      break;
+    case kToggleShow:
+      UpdateMarkers();
+      RecomputeResponse();
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT DisplayCrossover::OnUserMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!built_ || message != MSG_CLICKED) return BaseWnd::OnUserMessage(hwnd, message, wParam, lParam);
+  for (int t = 0; t < kToggleCount; ++t) {
+    if (toggles_[t] && toggles_[t]->window() == reinterpret_cast<HWND>(lParam)) {
+      OnToggleClicked(static_cast<Toggle>(t), wParam ? 1 : 0);
+      break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace trivo

@@ -1,0 +1,64 @@
+// KVGraph: the drawn object (kind 6) that paints the graph's nine curves into
+// the display's back buffer over the background it saved at construction.
+//
+// Slots in drawing order: "FFT1".."FFT4" (the analyser's band spectra),
+// "Band1".."Band4" (band responses), "BandTot" (their sum). Draw restores
+// the saved frame, then draws every visible curve through the world
+// transform translate(21, 82) scale(448 / (log10 20000 - 1), -120 / 76)
+// translate(-1, 0) (x = log10 Hz, y = dB, 0 dB on the plot's middle row),
+// anti-aliased and clipped to the plot area: its area first when its mode
+// fills (closed curve, tension 0, winding), then its line (tension 0).
+//
+// [user-interface thread] Needs GDI+ started; make it after the host window
+// painted its background.
+#pragma once
+
+#include <cstdint>
+
+#include "display/graph_curve.h"
+#include "display/plot_geometry.h"
+#include "platform/gdi_api.h"
+#include "widgets/kv_object.h"
+#include "widgets/owned_memory_dc.h"
+
+namespace trivo {
+
+enum GraphSlot : int {
+  kSlotFft1 = 0,
+  kSlotBand1 = 4,
+  kSlotTotal = 8,
+  kGraphSlotCount = 9,
+};
+
+class KVGraph : public KVObject {
+ public:
+  static constexpr std::int32_t kKind = 6;
+
+  // The frame (19, 20)-(471, 144) of `backBuffer` is saved as the background.
+  KVGraph(kvwin::HDC backBuffer, const PlotArea& plot);
+  ~KVGraph() override;
+
+  void Draw(std::int32_t unused) override;
+
+  // Slot 0..8; an index outside gives a spare curve that is never drawn.
+  GraphCurve& Curve(int slot);
+  const GraphCurve& Curve(int slot) const;
+  // n = 0..140 points (more are cut to 140), then the closing points.
+  void SetCurvePoints(int slot, const double* x, const double* y, int n);
+  void SetCurveMode(int slot, int mode);
+  void SetCurveVisible(int slot, bool visible);
+  void SetCurvePen(int slot, kvwin::ARGB pen);
+
+  const PlotArea& plot() const { return plot_; }
+
+ private:
+  void PlaceClosingPoints(GraphCurve& curve) const;
+
+  kvwin::HDC target_;
+  PlotArea plot_;
+  OwnedMemoryDc saved_;
+  GraphCurve curves_[kGraphSlotCount];
+  GraphCurve spare_;
+};
+
+}  // namespace trivo

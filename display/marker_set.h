@@ -1,0 +1,102 @@
+// MarkerSet: the eight crossover markers drawn over the response graph, and
+// the pointer logic that grabs, hovers and drags them.
+//
+// A marker is a filled 6 x 6 circle whose top-left corner lies 3 pixels left
+// of and above its position, blue (0xFF252AFE) or orange while grabbed
+// (0xFFFF6600), with its label ("Palatino", 8 pixels, orange) centred above
+// it; circle and label are each drawn only when they lie wholly inside the
+// plot rectangle. The hit rectangle is the circle's rectangle grown by 10
+// pixels on every side. A marker index outside 0..7 is ignored everywhere.
+//
+// The set keeps a copy of the plot area as the graph last drew it, so that
+// markers can be moved and redrawn without drawing the curves again.
+//
+// [user-interface thread] Needs GDI+ started.
+#pragma once
+
+#include "display/marker_rules.h"
+#include "display/plot_geometry.h"
+#include "platform/gdi_api.h"
+#include "widgets/gdiplus_font.h"
+#include "widgets/owned_memory_dc.h"
+
+namespace trivo {
+
+constexpr int kMarkerSize = 6;
+constexpr int kMarkerHalfSize = 3;
+constexpr int kMarkerHitMargin = 10;
+constexpr kvwin::ARGB kMarkerColour = 0xFF252AFE;
+constexpr kvwin::ARGB kMarkerHotColour = 0xFFFF6600;
+constexpr kvwin::ARGB kMarkerLabelColour = 0xFFFF6600;
+
+struct Marker {
+  int x = 0;  // position, pixels of the back buffer
+  int y = 0;
+  kvwin::RECT drawRect{};  // position -3 .. +3
+  kvwin::RECT hitRect{};   // drawRect grown by 10
+  int hot = 0;
+  int shown = 0;
+  int showOnHover = 1;
+  double frequency = 0;  // Hz
+  double level = 0;      // dB
+  char label[8] = {};
+  float labelWidth = 0;
+  float labelHeight = 0;
+};
+
+class MarkerSet {
+ public:
+  MarkerSet(kvwin::HDC backBuffer, const PlotArea& plot);
+  MarkerSet(const MarkerSet&) = delete;
+  MarkerSet& operator=(const MarkerSet&) = delete;
+
+  // Marker at (hz, level dB), its position by the plot's mappings.
+  void Place(int m, double hz, double levelDb);
+  // Marker at a pixel position, its frequency and level read back from it.
+  void PlaceAtPixel(int m, int x, int y);
+  void SetLabel(int m, const char* label);
+  void SetVisibility(int m, int shown, int showOnHover);
+  void Hide(int m) { SetVisibility(m, 0, 0); }
+
+  // Keeps the plot area of the back buffer as it is now (after a graph draw).
+  void SaveBackground();
+  // Restores the kept plot area, then draws every shown marker, the dragged
+  // one last. Does not repaint the window.
+  void Draw();
+
+  // Button down: the first shown marker, in order, whose hit rectangle holds
+  // the point is grabbed (hot, offset kept) and every other marker shown only
+  // on hover is hidden. Returns the grabbed index or -1.
+  int Grab(int x, int y);
+  // A move without a drag: markers shown on hover appear while the point is
+  // in their hit rectangle and vanish outside it; the last one entered is the
+  // hovered one (-1 when the point is over none).
+  void Hover(int x, int y);
+  // Where the grabbed marker goes for a pointer at (x, y): the point less the
+  // grab offset, y kept to the rows top + 1 .. bottom - 1.
+  kvwin::POINT DragTarget(int x, int y) const;
+  // Button up: hot flags cleared, nothing grabbed.
+  void Release();
+
+  const Marker& marker(int m) const { return markers_[Valid(m) ? m : 0]; }
+  int dragged() const { return dragged_; }
+  int hovered() const { return hovered_; }
+  const PlotArea& plot() const { return plot_; }
+
+  static bool Valid(int m) { return m >= 0 && m < kMarkerCount; }
+
+ private:
+  void DrawMarker(kvwin::GpGraphics* graphics, const Marker& marker) const;
+  bool Inside(float left, float top, float width, float height) const;
+
+  kvwin::HDC target_;
+  PlotArea plot_;
+  OwnedMemoryDc saved_;
+  GdiPlusFont labelFont_;
+  Marker markers_[kMarkerCount];
+  int dragged_ = -1;
+  int hovered_ = -1;
+  kvwin::POINT grabOffset_{0, 0};
+};
+
+}  // namespace trivo
