@@ -54,7 +54,7 @@ void DrawKindFrame(Canvas& c, int x, int kind) {
   cairo_set_line_width(cr, 1.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double low = 7.6, high = 3.0;
+  const double low = 7.0, high = 3.0;
   const double left = x + 2.0, right = x + 11.0;
   switch (kind) {
     case 1:  // high pass: rises, then flat
