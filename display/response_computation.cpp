@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/grid_sample_rate.h"
+#include "engine/denormal_guard.h"
 #include "engine/primitives/fft.h"
 #include "engine/primitives/iir.h"
 #include "engine/primitives/vector.h"
@@ -82,6 +83,10 @@ void ResponseComputation::Run(ChannelSettings& channel, HostPort& host, const Fr
   out.count = GridCurvePointCount(grid);
   out.totalComputed = false;
   CriticalChange bracket(host);
+  // Impulse tails decay into the denormal range within the 8192 samples,
+  // where every filter step would be many times slower; they are far below
+  // the 1e-18 guard of the magnitudes, so flushing them changes no curve.
+  DenormalGuard flushTails;
   double* total = totalImpulse_.data();
   double* impulse = bandImpulse_.data();
   std::fill(total, total + kLength, 0.0);

@@ -8,7 +8,8 @@
 //
 // Each section's delay line is saved, zeroed for the impulse and restored
 // exactly, all inside the host's critical-change bracket, so Process never
-// sees the zeroed memories and continues as if nothing had run.
+// sees the zeroed memories and continues as if nothing had run. The run
+// flushes denormal results to zero (the caller's MXCSR is restored).
 //
 // [user-interface thread] Allocates only at construction.
 #pragma once
