@@ -1,7 +1,5 @@
 #include "editor/slope_list.h"
 
-#include <cstdio>
-
 namespace trivo {
 namespace {
 
@@ -35,13 +33,6 @@ int SlopeOrderOfRow(int prototype, int row) {
   const SlopeRows rows = SlopeRowsOf(prototype);
   if (row < 0 || row >= rows.count) return -1;
   return rows.rows[row].order;
-}
-
-SlopeText FormatSlopeText(int slopeOrder) {
-  SlopeText text{};
-  // 6 x order in 64 bits, so that an unexpected order cannot overflow.
-  std::snprintf(text.text, sizeof text.text, "%lld", 6LL * slopeOrder);
-  return text;
 }
 
 }  // namespace trivo

@@ -25,10 +25,4 @@ SlopeRows SlopeRowsOf(int prototype);
 // The slope order of a row, or -1 for any other prototype or row.
 int SlopeOrderOfRow(int prototype, int row);
 
-// The slope line's text: "%d" of 6 x order.
-struct SlopeText {
-  char text[16];
-};
-SlopeText FormatSlopeText(int slopeOrder);
-
 }  // namespace trivo

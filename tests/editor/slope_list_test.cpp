@@ -49,10 +49,4 @@ TEST(SlopeRows, PrototypesOutsideTheEnumerationOfferNoRows) {
   }
 }
 
-TEST(SlopeText, ShowsDecibelsPerOctave) {
-  EXPECT_STREQ(trivo::FormatSlopeText(4).text, "24");
-  EXPECT_STREQ(trivo::FormatSlopeText(1).text, "6");
-  EXPECT_STREQ(trivo::FormatSlopeText(8).text, "48");
-}
-
 }  // namespace

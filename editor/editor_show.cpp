@@ -1,0 +1,158 @@
+// Showing settings in the editor's controls: the pieces the observer uses
+// for one changed value, and the operations that bring every control of the
+// current channel up to date at once.
+#include <cmath>
+
+#include "editor/dlg_crossover.h"
+#include "editor/editor_layout.h"
+#include "editor/frequency_label.h"
+#include "editor/prototype_names.h"
+#include "engine/setter_texts.h"
+
+namespace trivo {
+namespace {
+
+// A check button shows its checked (frame 1) or unchecked (frame 0) state,
+// plus 2 while its window is disabled, and is drawn.
+void ShowButtonChecked(BtnWnd& button, bool checked) {
+  const bool disabled = button.window() != nullptr && !kvwin::IsWindowEnabled(button.window());
+  button.SetCurrentFrame((checked ? 1 : 0) | (disabled ? 2 : 0));
+  button.DrawFrame();
+}
+
+bool ShowsChecked(const BtnWnd& button) { return (button.CurrentFrame() & 1) != 0; }
+
+int Bit(int v) { return v != 0 ? 1 : 0; }
+
+// ⌊x + 0.5⌋ as a sample count, held inside the int range.
+int RoundedSamples(double x) {
+  const double r = std::floor(x + 0.5);
+  if (!(r == r)) return 0;
+  if (r >= 2147483647.0) return 2147483647;
+  if (r <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
+bool DlgCrossover::PresetButtonFrames::IsChecked(int slot) const {
+  const ChkWnd* button = controls_.preset[slot].get();
+  return button != nullptr && ShowsChecked(*button);
+}
+
+void DlgCrossover::PresetButtonFrames::ShowChecked(int slot, bool checked) {
+  if (ChkWnd* button = controls_.preset[slot].get()) ShowButtonChecked(*button, checked);
+}
+
+bool DlgCrossover::BandLocked(int band) const {
+  return crossover_.settings().channels[CurrentChannel()].bands[band].bandLock == 1;
+}
+
+void DlgCrossover::RefreshResponse() {
+  if (display_) display_->RecomputeResponse();
+}
+
+void DlgCrossover::ShowChannelButtons(int channel) {
+  for (int ch = 0; ch < kChannelCount; ++ch)
+    if (ChkWnd* button = controls_.channel[ch].get()) ShowButtonChecked(*button, ch == channel);
+}
+
+void DlgCrossover::ShowMasterGain(double gainDb) {
+  if (controls_.masterReadout) controls_.masterReadout->SetText(true, "%.1f", gainDb);
+  if (knobs_) knobs_->SetValue(editor_layout::kMasterKnobId, gainDb);
+}
+
+void DlgCrossover::ShowGain(int band, double gainDb) {
+  BandControls& bc = controls_.bands[band];
+  if (bc.gainReadout) bc.gainReadout->SetText(true, "%.1f", gainDb);
+  if (bc.gainSlider) bc.gainSlider->SetValue(static_cast<float>(gainDb));
+}
+
+void DlgCrossover::ShowFrequency(int band, BandEdge edge, double hz) {
+  BandControls& bc = controls_.bands[band];
+  TextLineWndGDIP* readout =
+      edge == BandEdge::kLow ? bc.lowFreqReadout.get() : bc.highFreqReadout.get();
+  if (readout) readout->SetText(true, "%s", FormatFrequencyLabel(hz).text);
+  if (knobs_) knobs_->SetValue(2 * band + (edge == BandEdge::kLow ? 0 : 1), hz);
+}
+
+void DlgCrossover::ShowPrototypeName(int band, int prototype) {
+  // A prototype outside the enumeration has no name: the line keeps its text.
+  const char* name = ShortPrototypeName(prototype);
+  TextLineWndGDIP* line = controls_.bands[band].prototypeName.get();
+  if (line != nullptr && name != nullptr) line->SetText(true, "%s", name);
+}
+
+void DlgCrossover::ShowFilterKind(int band, int kind) {
+  MultiStateWnd* selector = controls_.bands[band].filterKind.get();
+  if (selector == nullptr || kind < 0 || kind >= MultiStateWnd::kFrameCount) return;
+  if (selector->current_frame() == kind) return;
+  selector->set_current_frame(kind);
+  selector->Redraw(1);
+}
+
+void DlgCrossover::ShowBandLock(int band, int on) {
+  BandControls& bc = controls_.bands[band];
+  if (bc.bandLock) bc.bandLock->SetCheck(Bit(on));
+  if (bc.delayField) bc.delayField->editable = on != 0 ? 0 : 1;
+}
+
+void DlgCrossover::RefreshChannelControls() {
+  const ChannelSettings& channel = crossover_.settings().channels[CurrentChannel()];
+  ShowMasterGain(channel.masterGainDb);
+  for (int k = 0; k < kLockCount; ++k)
+    if (controls_.crossoverLock[k]) controls_.crossoverLock[k]->SetCheck(Bit(channel.crossoverLock[k]));
+
+  for (int b = 0; b < kBandCount; ++b) {
+    const BandSettings& band = channel.bands[b];
+    BandControls& bc = controls_.bands[b];
+    ShowGain(b, band.gainDb);
+    if (bc.lowFreqReadout) bc.lowFreqReadout->SetText(true, "%s", FormatFrequencyLabel(band.lowFreq).text);
+    if (bc.highFreqReadout)
+      bc.highFreqReadout->SetText(true, "%s", FormatFrequencyLabel(band.highFreq).text);
+    FillSlopeList(b);
+    ShowPrototypeName(b, band.prototype);
+    ShowFilterKind(b, band.filterKind);
+    if (bc.delayField) {
+      if (ui_.delayInMs[b] != 0) {
+        bc.delayField->SetText(true, "%.2f", band.delaySamples * 1000.0 / sampleRate_);
+        if (bc.delayUnitLabel) bc.delayUnitLabel->SetText(true, "%s", "ms");
+      } else {
+        bc.delayField->SetText(true, "%.0f", static_cast<double>(band.delaySamples));
+        if (bc.delayUnitLabel) bc.delayUnitLabel->SetText(true, "%s", "sam.");
+      }
+      bc.delayField->editable = band.bandLock != 0 ? 0 : 1;
+    }
+    if (bc.phase) bc.phase->SetCheck(Bit(band.invertPhase));
+    if (bc.active) bc.active->SetCheck(Bit(band.active));
+    if (bc.bandLock) bc.bandLock->SetCheck(Bit(band.bandLock));
+    if (displayObserver_) displayObserver_->ShowBandActive(b, band.active);
+    if (bc.slopeLine) {
+      char text[kSetterTextSize];
+      FormatSlopeText(band.slopeOrder, text);
+      bc.slopeLine->SetText(true, "%s", text);
+    }
+    if (knobs_) {
+      knobs_->SetValue(2 * b, band.lowFreq);
+      knobs_->SetValue(2 * b + 1, band.highFreq);
+    }
+  }
+}
+
+void DlgCrossover::UpdateSampleRate(double rate) {
+  sampleRate_ = rate;
+  const int c = CurrentChannel();
+  for (int b = 0; b < kBandCount; ++b) {
+    EditBox* field = controls_.bands[b].delayField.get();
+    if (ui_.delayInMs[b] == 0 || field == nullptr) continue;
+    const double milliseconds = field->Value();
+    crossover_.SetDelay(c, b, RoundedSamples(milliseconds / 1000.0 * rate), true);
+    field->minimum = 0;
+    field->maximum = 65536000.0 / rate;
+  }
+  if (display_) display_->SetDisplaySampleRate(rate);
+}
+
+void DlgCrossover::SelectPresetButton(int slot) { presetSlots_.SelectPresetButton(slot); }
+
+}  // namespace trivo

@@ -1,0 +1,225 @@
+#include "support/editor_rig.h"
+
+#include <cairo.h>
+
+#include "platform/backend_control.h"
+#include "platform/file_dialog.h"
+#include "platform/gdi_api.h"
+#include "platform/gdiplus_startup.h"
+#include "platform/resource_images.h"
+#include "platform/resources.h"
+#include "platform/user_api.h"
+#include "resources/skin_resources.h"
+#include "shell/module_handle.h"
+#include "widgets/base_wnd.h"
+
+namespace editor_test {
+namespace {
+
+constexpr const char* kHostClass = "EditorTestHostWnd";
+char moduleAnchor = 0;
+
+kvwin::HINSTANCE SkinModule() { return reinterpret_cast<kvwin::HINSTANCE>(&moduleAnchor); }
+
+kvwin::LRESULT HostProc(kvwin::HWND h, kvwin::UINT m, kvwin::WPARAM w, kvwin::LPARAM l) {
+  return kvwin::DefWindowProcA(h, m, w, l);
+}
+
+// The skin under a module handle of the test, made the library's module.
+void UseSkinOnce() {
+  static const bool done = [] {
+    trivo::SetLibraryModuleHandle(SkinModule());
+    trivo::RegisterSkinResources(SkinModule());
+    kvwin::WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = HostProc;
+    wc.lpszClassName = kHostClass;
+    kvwin::RegisterClassExA(&wc);
+    return true;
+  }();
+  (void)done;
+}
+
+Pixels FromSurface(cairo_surface_t* surface, int x0, int y0, int w, int h) {
+  Pixels p;
+  p.width = w;
+  p.height = h;
+  p.data.assign(static_cast<std::size_t>(w) * h, 0);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int sw = cairo_image_surface_get_width(surface);
+  const int sh = cairo_image_surface_get_height(surface);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = x0 + x, sy = y0 + y;
+      if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) continue;
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + sy * stride);
+      p.data[static_cast<std::size_t>(y) * w + x] = row[sx] & 0xFFFFFF;
+    }
+  return p;
+}
+
+Pixels ComposeClient(kvwin::HWND hwnd) {
+  kvwin::RECT outer{};
+  kvwin::GetWindowRect(hwnd, &outer);
+  kvwin::POINT origin{0, 0};
+  kvwin::ClientToScreen(hwnd, &origin);
+  kvwin::RECT client{};
+  kvwin::GetClientRect(hwnd, &client);
+  cairo_surface_t* image = kvwin::ComposeWindowImage(hwnd);
+  Pixels p = FromSurface(image, origin.x - outer.left, origin.y - outer.top, client.right,
+                         client.bottom);
+  cairo_surface_destroy(image);
+  return p;
+}
+
+}  // namespace
+
+Pixels Pixels::Region(int x, int y, int w, int h) const {
+  Pixels r;
+  r.width = w;
+  r.height = h;
+  r.data.assign(static_cast<std::size_t>(w) * h, 0);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (x + i >= 0 && x + i < width && y + j >= 0 && y + j < height)
+        r.data[static_cast<std::size_t>(j) * w + i] = At(x + i, y + j);
+  return r;
+}
+
+int DifferingPixels(const Pixels& a, const Pixels& b) {
+  if (a.width != b.width || a.height != b.height) return static_cast<int>(a.data.size());
+  int n = 0;
+  for (std::size_t i = 0; i < a.data.size(); ++i) n += a.data[i] != b.data[i] ? 1 : 0;
+  return n;
+}
+
+void EditorTest::SetUp() {
+  UseSkinOnce();
+  kvwin::UseScriptedFileDialog();
+  hostWindow = kvwin::CreateWindowExA(0, kHostClass, "host", kvwin::WS_POPUP, 600, 500, 200, 100,
+                                      nullptr, nullptr, nullptr, nullptr);
+  Build(kRate);
+}
+
+void EditorTest::Build(int sampleRate, const kvwin::RECT& rect) {
+  if (crossover_) crossover_->SetObserver(nullptr);
+  editor_.reset();
+  crossover_ = std::make_unique<trivo::Crossover>(host, sampleRate, 32768.0);
+  editor_ = std::make_unique<trivo::DlgCrossover>(*crossover_, host, hostWindow, rect,
+                                                  static_cast<double>(sampleRate));
+  crossover_->SetObserver(&editor_->observer());
+  kvwin::ShowWindow(editor_->window(), kvwin::SW_SHOW);
+  Pump();
+  host.Clear();
+}
+
+void EditorTest::TearDown() {
+  if (crossover_) crossover_->SetObserver(nullptr);
+  editor_.reset();
+  crossover_.reset();
+  kvwin::DestroyWindow(hostWindow);
+  Pump();
+}
+
+void EditorTest::Pump() {
+  while (kvwin::ProcessPendingMessages() > 0) {
+  }
+}
+
+void EditorTest::MoveTo(int x, int y) {
+  kvwin::POINT p{x, y};
+  kvwin::ClientToScreen(EditorWindow(), &p);
+  kvwin::InjectMouseMove(p.x, p.y);
+  Pump();
+}
+
+void EditorTest::Press(int x, int y) {
+  MoveTo(x, y);
+  kvwin::InjectButton(0, kvwin::TRUE);
+  Pump();
+}
+
+void EditorTest::Release(int x, int y) {
+  MoveTo(x, y);
+  kvwin::InjectButton(0, kvwin::FALSE);
+  Pump();
+}
+
+void EditorTest::Click(int x, int y) {
+  Press(x, y);
+  Release(x, y);
+  // Far enough in time that the next click is not a double click.
+  kvwin::AdvanceClock(1000);
+  Pump();
+}
+
+void EditorTest::TypeText(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) kvwin::InjectChar(*c);
+  Pump();
+}
+
+void EditorTest::Key(int vk) {
+  kvwin::InjectKey(vk, kvwin::TRUE);
+  kvwin::InjectKey(vk, kvwin::FALSE);
+  Pump();
+}
+
+Pixels EditorTest::Client() {
+  Pump();
+  return ComposeClient(EditorWindow());
+}
+
+Pixels EditorTest::Reference(const std::function<std::shared_ptr<void>(kvwin::HWND)>& make, int x,
+                             int y, int w, int h) {
+  kvwin::ULONG_PTR token = 0;
+  kvwin::GdiplusStartupInput input{1, nullptr, kvwin::FALSE, kvwin::FALSE};
+  kvwin::GdiplusStartup(&token, &input, nullptr);
+  Pixels result;
+  {
+    trivo::BaseWnd parent(101, 0, kvwin::WS_POPUP | kvwin::WS_VISIBLE, nullptr, 0, 0, 513, 365);
+    std::shared_ptr<void> widget = make(parent.window());
+    Pump();
+    result = ComposeClient(parent.window()).Region(x, y, w, h);
+  }
+  Pump();
+  kvwin::GdiplusShutdown(token);
+  return result;
+}
+
+kvwin::SIZE EditorTest::BitmapSize(int bitmapId) {
+  kvwin::HBITMAP bitmap =
+      kvwin::LoadBitmapA(SkinModule(), kvwin::MAKEINTRESOURCE(static_cast<kvwin::WORD>(bitmapId)));
+  kvwin::BITMAP info{};
+  kvwin::GetObjectA(bitmap, sizeof info, &info);
+  kvwin::DeleteObject(bitmap);
+  return kvwin::SIZE{info.bmWidth, info.bmHeight};
+}
+
+Pixels EditorTest::ButtonFrame(int bitmapId, int frames, int frame) {
+  kvwin::HBITMAP bitmap =
+      kvwin::LoadBitmapA(SkinModule(), kvwin::MAKEINTRESOURCE(static_cast<kvwin::WORD>(bitmapId)));
+  kvwin::BITMAP info{};
+  kvwin::GetObjectA(bitmap, sizeof info, &info);
+  const int w = info.bmWidth / frames;
+  kvwin::HDC dc = kvwin::CreateCompatibleDC(nullptr);
+  kvwin::HGDIOBJ old = kvwin::SelectObject(dc, bitmap);
+  Pixels p;
+  p.width = w;
+  p.height = info.bmHeight;
+  p.data.resize(static_cast<std::size_t>(w) * info.bmHeight);
+  for (int y = 0; y < info.bmHeight; ++y)
+    for (int x = 0; x < w; ++x) {
+      const kvwin::COLORREF c = kvwin::GetPixel(dc, frame * w + x, y);
+      // COLORREF is 0x00BBGGRR; the composition is 0x00RRGGBB.
+      p.data[static_cast<std::size_t>(y) * w + x] =
+          ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+  kvwin::SelectObject(dc, old);
+  kvwin::DeleteDC(dc);
+  kvwin::DeleteObject(bitmap);
+  return p;
+}
+
+}  // namespace editor_test
