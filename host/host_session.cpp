@@ -78,7 +78,7 @@ std::unique_ptr<HostSession> HostSession::Create(const EffectLibrary& library,
                                                  std::string* error) {
   std::unique_ptr<HostSession> session(new HostSession(library, config));
   sessionBeingCreated = session.get();
-  kv::KVEffect* effect = library.Load(&HostSession::Callback, config.hostValue, nullptr);
+  kv::KVEffect* effect = library.Load(&HostSession::Callback, config.hostValue, config.parentWindow);
   sessionBeingCreated = nullptr;
   if (effect == nullptr) {
     Unbind(session.get());

@@ -27,6 +27,8 @@ struct SessionConfig {
   // integer width is what opcode 17 reports (32-bit only for s32).
   PinSampleFormat pinFormat = PinSampleFormat::kFloat64;
   std::int32_t hostValue = 0;
+  // The host's window handed to LoadEffect: the owner of the effect's editor.
+  kv::WindowHandle parentWindow = nullptr;
   std::ostream* trace = nullptr;  // --trace: one line per callback
 };
 

@@ -2,9 +2,10 @@
 #include <cstdio>
 
 #include "host/command_line.h"
-#include "host/editor_actions.h"
+#include "host/editor_command.h"
 #include "host/info_command.h"
 #include "host/render_command.h"
+#include "host/screenshot_command.h"
 
 int main(int argc, char** argv) {
   const trivo::ParsedCommandLine parsed = trivo::ParseCommandLine(argc, argv);
@@ -16,8 +17,8 @@ int main(int argc, char** argv) {
     case trivo::Command::kHelp: std::fputs(trivo::UsageText().c_str(), stdout); return 0;
     case trivo::Command::kInfo: return trivo::RunInfo(parsed.options);
     case trivo::Command::kRender: return trivo::RunRender(parsed.options);
-    case trivo::Command::kEditor:
-    case trivo::Command::kScreenshot: return trivo::RunEditorCommand(parsed.options);
+    case trivo::Command::kEditor: return trivo::RunEditor(parsed.options);
+    case trivo::Command::kScreenshot: return trivo::RunScreenshot(parsed.options);
   }
   return 1;
 }

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <iterator>
 
-#include "host/editor_actions.h"
 #include "host/parameter_value.h"
 #include "host/plugin_path.h"
+#include "host/setup_commands.h"
 
 namespace trivo {
 
@@ -20,11 +20,17 @@ bool OpenProgramSession(const CommandLineOptions& options, std::int32_t sampleRa
     *error = path + ": " + reason;
     return false;
   }
+  program->window = HostWindow::Create(&reason);
+  if (!program->window) {
+    *error = reason;
+    return false;
+  }
   SessionConfig config;
   config.blockSize = options.block;
   config.sampleRate = sampleRate;
   config.pinFormat = options.pinFormat;
   config.trace = options.trace ? &std::cerr : nullptr;
+  config.parentWindow = program->window->handle();
   program->session = HostSession::Create(*program->library, config, &reason);
   if (!program->session) {
     *error = path + ": " + reason;

@@ -1,5 +1,5 @@
 // What every command does before its own work: open the effect library,
-// create the instance, take its parameter announcements, then apply the
+// create the host's window and the instance it owns the editor of, take its parameter announcements, then apply the
 // options in this order: --state, --setup, each --set, --save-state,
 // --save-setup.
 #pragma once
@@ -10,16 +10,19 @@
 #include "host/command_line.h"
 #include "host/effect_library.h"
 #include "host/host_session.h"
+#include "host/host_window.h"
 
 namespace trivo {
 
 struct ProgramSession {
   std::unique_ptr<EffectLibrary> library;
-  std::unique_ptr<HostSession> session;  // declared after library: destroyed first
+  std::unique_ptr<HostWindow> window;    // the editor's owner: outlives the instance
+  std::unique_ptr<HostSession> session;  // declared last: destroyed first
 };
 
-// Opens the library named by the options (or the default one) and creates an
-// instance at the sample rate. False with one line naming the file and the
+// Opens the library named by the options (or the default one), creates the
+// host's window on the layer's current backend and an instance at the sample
+// rate. False with one line naming the file and the
 // reason in *error.
 bool OpenProgramSession(const CommandLineOptions& options, std::int32_t sampleRate,
                         ProgramSession* program, std::string* error);

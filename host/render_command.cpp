@@ -3,27 +3,19 @@
 #include <cstdio>
 
 #include "host/audio_files.h"
+#include "host/command_input.h"
 #include "host/program_session.h"
 #include "host/progress_bar.h"
 #include "host/render.h"
-#include "host/test_signal.h"
 
 namespace trivo {
 
 int RunRender(const CommandLineOptions& options) {
   std::string error;
   StereoSignal input;
-  if (options.input.empty()) {
-    input = MakeTestSignal(options.rate);
-  } else {
-    if (!ReadStereoFile(options.input, &input, &error)) {
-      std::fprintf(stderr, "orvane: %s\n", error.c_str());
-      return 1;
-    }
-    if (options.rateGiven && options.rate != input.sampleRate) {
-      std::fprintf(stderr, "orvane: --rate %d ignored: %s brings its own rate, %d Hz\n",
-                   options.rate, options.input.c_str(), input.sampleRate);
-    }
+  if (!ReadCommandInput(options, &input, &error)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return 1;
   }
   ProgramSession program;
   if (!OpenProgramSession(options, input.sampleRate, &program, &error)) {

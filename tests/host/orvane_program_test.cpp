@@ -53,10 +53,6 @@ TEST(OrvaneProgram, ExitStatusAndOneLineMessages) {
        dir.File("absent.state") + ": cannot be read"},
       {{"info", "--plugin", fake, "--state", dir.File("plain")}, 1,
        dir.File("plain") + ": not a state of this effect (1 bytes, the effect read 24)"},
-      {{"info", "--plugin", fake, "--setup", dir.File("a.dat")}, 1,
-       dir.File("a.dat") + ": loading a setup file needs the effect's editor"},
-      {{"editor", "--plugin", fake}, 1, "editor: the effect's editor window is not available yet"},
-      {{"screenshot", "-o", dir.File("s.png"), "--plugin", fake}, 1, "screenshot: the effect's editor"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = RunOrvane(c.arguments);

@@ -39,7 +39,8 @@ std::string Slurp(const std::string& path) {
 }
 }  // namespace
 
-ProgramRun RunOrvane(const std::vector<std::string>& arguments) {
+ProgramRun RunOrvane(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& unset) {
   ScratchDirectory streams;
   const std::string outPath = streams.File("out");
   const std::string errPath = streams.File("err");
@@ -50,6 +51,7 @@ ProgramRun RunOrvane(const std::vector<std::string>& arguments) {
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out, 1);
     dup2(err, 2);
+    for (const std::string& name : unset) unsetenv(name.c_str());
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(kOrvanePath));
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

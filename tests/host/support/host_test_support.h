@@ -13,6 +13,7 @@
 namespace trivo::testing {
 
 constexpr const char* kFakeEffectPath = FAKE_EFFECT_PATH;
+constexpr const char* kFakeEditorEffectPath = FAKE_EDITOR_EFFECT_PATH;
 constexpr const char* kNotAnEffectPath = NOT_AN_EFFECT_PATH;
 constexpr const char* kOrvanePath = ORVANE_PATH;
 constexpr const char* kRealEffectPath = REAL_EFFECT_PATH;
@@ -38,8 +39,10 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs orvane with the arguments (no shell), capturing both streams.
-ProgramRun RunOrvane(const std::vector<std::string>& arguments);
+// Runs orvane with the arguments (no shell), capturing both streams; the
+// environment variables named in `unset` are removed for it.
+ProgramRun RunOrvane(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& unset = {});
 
 // The fake effect library and one session on it.
 struct FakeSession {

@@ -1,0 +1,85 @@
+#include "host/editor_session.h"
+
+#include "platform/backend_control.h"
+
+namespace trivo {
+namespace {
+
+// Rounds of PumpMessages: far more than a click or a repaint causes.
+constexpr int kMaxPumpRounds = 1000;
+// A click comes this long after anything before it, so that it is never
+// taken as the second half of a double click.
+constexpr kvwin::DWORD kPauseBeforeClickMs = 1000;
+
+// Whether the notices since `before` are exactly one modal frame.
+bool OneModalFrameSince(const HostSession& session, std::size_t before) {
+  const auto& notices = session.modalNotices();
+  return notices.size() == before + 2 && notices[before] == 0 && notices[before + 1] == 1;
+}
+
+}  // namespace
+
+kvwin::HWND EditorWindowOf(HostSession& session) {
+  const auto editor = static_cast<kvwin::HWND>(session.effect()->GetEditorWindow());
+  return editor != nullptr && kvwin::IsWindow(editor) ? editor : nullptr;
+}
+
+int PumpMessages() {
+  int total = 0;
+  for (int round = 0; round < kMaxPumpRounds; ++round) {
+    const int dispatched = kvwin::ProcessPendingMessages();
+    if (dispatched == 0) break;
+    total += dispatched;
+  }
+  return total;
+}
+
+bool ClickEditorButton(HostSession& session, kvwin::HWND editor, kvwin::POINT corner,
+                       std::string* error) {
+  const bool wasVisible = kvwin::IsWindowVisible(editor) != 0;
+  if (!wasVisible) kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
+  PumpMessages();
+
+  auto hide = [&] {
+    if (!wasVisible) kvwin::ShowWindow(editor, kvwin::SW_HIDE);
+    PumpMessages();
+  };
+  kvwin::POINT probe = {corner.x + 1, corner.y + 1};
+  kvwin::ClientToScreen(editor, &probe);
+  const kvwin::HWND button = kvwin::WindowFromPoint(probe);
+  if (button == nullptr || button == editor ||
+      kvwin::GetAncestor(button, kvwin::GA_ROOT) != editor) {
+    hide();
+    *error = "the editor has no button at (" + std::to_string(corner.x) + ", " +
+             std::to_string(corner.y) + ")";
+    return false;
+  }
+  kvwin::RECT frame{};
+  kvwin::GetWindowRect(button, &frame);
+  const int x = (frame.left + frame.right) / 2;
+  const int y = (frame.top + frame.bottom) / 2;
+
+  const std::size_t before = session.modalNotices().size();
+  kvwin::AdvanceClock(kPauseBeforeClickMs);
+  kvwin::InjectMouseMove(x, y);
+  PumpMessages();
+  kvwin::InjectButton(0, kvwin::TRUE);
+  PumpMessages();
+  kvwin::InjectButton(0, kvwin::FALSE);
+  PumpMessages();
+  // The pointer leaves the editor, so no button stays lit under it.
+  kvwin::RECT outer{};
+  kvwin::GetWindowRect(editor, &outer);
+  kvwin::InjectMouseMove(outer.right + 40, outer.bottom + 40);
+  PumpMessages();
+  hide();
+  if (!OneModalFrameSince(session, before)) {
+    *error = "the editor's button at (" + std::to_string(corner.x) + ", " +
+             std::to_string(corner.y) + ") ran no file dialog (" +
+             std::to_string(session.modalNotices().size() - before) + " modal notices)";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trivo

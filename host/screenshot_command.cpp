@@ -1,0 +1,79 @@
+#include "host/screenshot_command.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "host/block_processor.h"
+#include "host/command_input.h"
+#include "host/editor_session.h"
+#include "host/program_session.h"
+#include "platform/backend_control.h"
+
+namespace trivo {
+namespace {
+
+int Fail(const std::string& line) {
+  std::fprintf(stderr, "orvane: %s\n", line.c_str());
+  return 1;
+}
+
+// Runs the first `samples` of the input through the started effect. After
+// each block the manual clock is moved to the audio's time and the messages
+// are pumped, so the analyser's 120 ms timer fires as it would in real time.
+bool RunWithTheClock(BlockProcessor& processor, const StereoSignal& input, std::size_t samples,
+                     std::string* error) {
+  std::uint64_t clockMs = 0;
+  std::size_t position = 0;
+  while (position < samples) {
+    const std::int32_t limit = processor.NextBlockLimit();
+    const auto count =
+        static_cast<std::int32_t>(std::min<std::size_t>(limit > 0 ? limit : 1, samples - position));
+    if (!processor.ProcessBlock(input.left.data() + position, input.right.data() + position, count,
+                                nullptr, error)) {
+      return false;
+    }
+    position += static_cast<std::size_t>(count);
+    const std::uint64_t audioMs = position * 1000u / static_cast<std::size_t>(input.sampleRate);
+    if (audioMs > clockMs) {
+      kvwin::AdvanceClock(static_cast<kvwin::DWORD>(audioMs - clockMs));
+      clockMs = audioMs;
+    }
+    PumpMessages();
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunScreenshot(const CommandLineOptions& options) {
+  if (!kvwin::SelectBackend("headless")) return Fail("screenshot: the headless backend is missing");
+  std::string error;
+  StereoSignal input;
+  if (!ReadCommandInput(options, &input, &error)) return Fail(error);
+  ProgramSession program;
+  if (!OpenProgramSession(options, input.sampleRate, &program, &error)) return Fail(error);
+  bool usageError = false;
+  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
+    Fail(error);
+    return usageError ? 2 : 1;
+  }
+  const std::string& plugin = program.library->path();
+  const kvwin::HWND editor = EditorWindowOf(*program.session);
+  if (editor == nullptr) return Fail(plugin + ": the effect has no editor window");
+  kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
+  PumpMessages();
+
+  BlockProcessor processor(*program.session);
+  if (!processor.Start(&error)) return Fail(plugin + ": " + error);
+  const auto wanted = static_cast<std::size_t>(kScreenshotSeconds * input.sampleRate);
+  if (!RunWithTheClock(processor, input, std::min(wanted, input.left.size()), &error)) {
+    return Fail(plugin + ": " + error);
+  }
+  PumpMessages();
+  const bool saved = kvwin::SaveWindowScreenshot(editor, options.output.c_str()) != 0;
+  processor.Stop();
+  if (!saved) return Fail(options.output + ": cannot be written");
+  return 0;
+}
+
+}  // namespace trivo

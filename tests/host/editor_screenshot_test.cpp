@@ -1,0 +1,145 @@
+// orvane screenshot: the editor window, caption included, as a PNG after a
+// few seconds of signal with the analyser's timer ticking on the clock that
+// follows the audio. On the fake editor: the size, the background and button
+// pixels and the tick bar; on the real effect: the size and the editor's
+// background bitmap 101 where no control covers it.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "support/host_test_support.h"
+#include "tests/host/fake_effect/fake_editor_protocol.h"
+
+namespace trivo {
+namespace {
+
+using testing::ProgramRun;
+using testing::RunOrvane;
+using testing::ScratchDirectory;
+
+constexpr int kCaption = 20;
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+Surface ReadPng(const std::string& path) {
+  Surface png(cairo_image_surface_create_from_png(path.c_str()));
+  if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_surface_flush(png.get());
+  return png;
+}
+
+// 0xRRGGBB of a pixel of an RGB24 or ARGB32 image.
+std::uint32_t PixelAt(cairo_surface_t* image, int x, int y) {
+  const unsigned char* row =
+      cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+  std::uint32_t pixel;
+  std::memcpy(&pixel, row + 4 * x, 4);
+  return pixel & 0xFFFFFF;
+}
+
+// A 24-bit BMP as the skin generator writes it: 0xRRGGBB of (x, y), top row 0.
+class Bmp24 {
+ public:
+  explicit Bmp24(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (bytes_.size() < 54 || bytes_[0] != 'B' || bytes_[1] != 'M' || Word(28, 2) != 24) return;
+    offset_ = Word(10, 4);
+    width_ = static_cast<int>(Word(18, 4));
+    const auto height = static_cast<std::int32_t>(Word(22, 4));
+    topDown_ = height < 0;
+    height_ = topDown_ ? -height : height;
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::uint32_t At(int x, int y) const {
+    const std::size_t stride = (static_cast<std::size_t>(width_) * 3 + 3) / 4 * 4;
+    const int row = topDown_ ? y : height_ - 1 - y;
+    const std::size_t at = offset_ + row * stride + static_cast<std::size_t>(x) * 3;
+    return static_cast<std::uint32_t>(bytes_[at + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes_[at + 1]) << 8 | bytes_[at];
+  }
+
+ private:
+  std::uint32_t Word(std::size_t at, int count) const {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes_[at + i];
+    return value;
+  }
+  std::vector<unsigned char> bytes_;
+  std::size_t offset_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool topDown_ = false;
+};
+
+TEST(EditorScreenshot, FakeEditorPictureAfterTheAnalyserTicked) {
+  ScratchDirectory dir;
+  const ProgramRun run = RunOrvane(
+      {"screenshot", "--plugin", testing::kFakeEditorEffectPath, "-o", dir.File("editor.png")});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  Surface png = ReadPng(dir.File("editor.png"));
+  ASSERT_TRUE(png);
+  ASSERT_EQ(cairo_image_surface_get_width(png.get()), fake_editor::kClientWidth);
+  ASSERT_EQ(cairo_image_surface_get_height(png.get()), fake_editor::kClientHeight + kCaption);
+  EXPECT_EQ(PixelAt(png.get(), 10, kCaption + 10), fake_editor::kBackgroundRgb);
+  EXPECT_EQ(PixelAt(png.get(), 300, kCaption + 300), fake_editor::kBackgroundRgb);
+  EXPECT_EQ(PixelAt(png.get(), 446 + 12, kCaption + 8), fake_editor::kButtonRgb) << "load button";
+  EXPECT_EQ(PixelAt(png.get(), 474 + 12, kCaption + 8), fake_editor::kButtonRgb) << "save button";
+  EXPECT_NE(PixelAt(png.get(), 10, 10), fake_editor::kBackgroundRgb) << "the caption is above";
+  // Six seconds of audio: fifty 120 ms periods; a tick re-armed after it ran
+  // may lose part of a block each time, never gain.
+  const int bar = kCaption + (fake_editor::kTickBarTop + fake_editor::kTickBarBottom) / 2;
+  EXPECT_EQ(PixelAt(png.get(), 39, bar), fake_editor::kTickBarRgb) << "at least 40 ticks";
+  EXPECT_EQ(PixelAt(png.get(), 50, bar), fake_editor::kBackgroundRgb) << "at most 50 ticks";
+}
+
+TEST(EditorScreenshot, FailuresNameTheFile) {
+  ScratchDirectory dir;
+  const ProgramRun unwritable = RunOrvane({"screenshot", "--plugin",
+                                           testing::kFakeEditorEffectPath, "-o",
+                                           dir.File("none/editor.png")});
+  EXPECT_EQ(unwritable.exitStatus, 1);
+  EXPECT_EQ(unwritable.err, "orvane: " + dir.File("none/editor.png") + ": cannot be written\n");
+  const ProgramRun noEditor =
+      RunOrvane({"screenshot", "--plugin", testing::kFakeEffectPath, "-o", dir.File("e.png")});
+  EXPECT_EQ(noEditor.exitStatus, 1);
+  EXPECT_EQ(noEditor.err,
+            std::string("orvane: ") + testing::kFakeEffectPath + ": the effect has no editor window\n");
+  EXPECT_FALSE(testing::FileExists(dir.File("e.png")));
+}
+
+TEST(EditorScreenshotRealEffect, EditorWithItsBackgroundUnderTheCaption) {
+  if (!testing::FileExists(testing::kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so not built";
+  ScratchDirectory dir;
+  const ProgramRun run = RunOrvane({"screenshot", "--plugin", testing::kRealEffectPath, "-o",
+                                    dir.File("editor.png")});
+  if (run.err.find("has no editor window") != std::string::npos) {
+    GTEST_SKIP() << "the effect's editor is not wired in yet";
+  }
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  Surface png = ReadPng(dir.File("editor.png"));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(cairo_image_surface_get_width(png.get()), 513);
+  EXPECT_EQ(cairo_image_surface_get_height(png.get()), 365 + kCaption);
+  const Bmp24 background(EDITOR_BACKGROUND_BMP);
+  ASSERT_EQ(background.width(), 513);
+  ASSERT_EQ(background.height(), 365);
+  // Places of the background that no control, text or the display covers.
+  const int places[][2] = {{3, 100}, {507, 100}, {5, 360}, {200, 8}, {505, 250}, {260, 188}};
+  for (const auto& p : places) {
+    EXPECT_EQ(PixelAt(png.get(), p[0], kCaption + p[1]), background.At(p[0], p[1]))
+        << "client (" << p[0] << ", " << p[1] << ")";
+  }
+}
+
+}  // namespace
+}  // namespace trivo
