@@ -150,6 +150,9 @@ class DlgCrossover final : public BaseWnd {
   int textFontSize_ = 5;
   char textFontFace_[200] = "Verdana";
   kvwin::ARGB textColour_ = 0xFFFFFFFF;
+  // The list whose closing was the last notice, and the one before this notice.
+  kvwin::HWND lastClosedList_ = nullptr;
+  kvwin::HWND closedJustBefore_ = nullptr;
   PresetButtonFrames presetButtons_{controls_};
   PresetSlots presetSlots_;
   EditorObserver observer_{*this};

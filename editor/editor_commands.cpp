@@ -44,6 +44,10 @@ constexpr kvwin::ARGB kHoverColour = 0xFF2D2DB4;
 kvwin::LRESULT DlgCrossover::OnUserMessage(kvwin::HWND, kvwin::UINT message, kvwin::WPARAM wParam,
                                            kvwin::LPARAM lParam) {
   const kvwin::HWND source = reinterpret_cast<kvwin::HWND>(lParam);
+  // A list closes itself when its opener takes the focus on a press; the
+  // opener's click, the very next notice, must then leave it closed.
+  closedJustBefore_ = lastClosedList_;
+  lastClosedList_ = nullptr;
   switch (message) {
     case MSG_CLICKED:
       OnClicked(source, wParam);
@@ -192,6 +196,7 @@ void DlgCrossover::ToggleList(KVListBox& list) {
     CloseList(list);
     return;
   }
+  if (closedJustBefore_ == w) return;
   kvwin::ShowWindow(w, kvwin::SW_SHOW);
   kvwin::SetWindowPos(w, kvwin::HWND_TOP, 0, 0, 0, 0, kvwin::SWP_NOMOVE | kvwin::SWP_NOSIZE);
   kvwin::SetFocus(w);
@@ -366,6 +371,7 @@ void DlgCrossover::OnPointerOver(kvwin::HWND source) {
 }
 
 void DlgCrossover::OnListClosed(kvwin::HWND source) {
+  lastClosedList_ = source;
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
     if (!Is(source, bc.prototypeList)) continue;
