@@ -72,6 +72,9 @@ void Crossover::ApplyImage(int ch, const ChannelImage& image) {
     SetFilterKind(ch, b, band.filterKind, true);
     SetLowFrequency(ch, b, band.lowFreq, true, true);
     SetHighFrequency(ch, b, band.highFreq, true, true);
+    // A band moved wholly above its old upper edge had its low edge held
+    // under that edge; now that the upper edge is in place, it can follow.
+    if (Band(ch, b).lowFreq != band.lowFreq) SetLowFrequency(ch, b, band.lowFreq, true, true);
     SetBandGain(ch, b, band.gainDb, true, true);
     SetInvertPhase(ch, b, band.invertPhase, true);
     SetBandLock(ch, b, band.bandLock, true);
