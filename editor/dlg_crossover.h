@@ -73,6 +73,7 @@ class DlgCrossover final : public BaseWnd {
   // The observer the crossover calls for every setter effect.
   SettingsObserver& observer() { return observer_; }
   DisplayCrossover* display() { return display_.get(); }
+  const DisplayCrossover* display() const { return display_.get(); }
   KnobSet* knobs() { return knobs_.get(); }
   const EditorControls& controls() const { return controls_; }
   // The selected preset and the four delay units (the editor owns them).

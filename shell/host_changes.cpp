@@ -32,7 +32,8 @@ void PlugIn::ApplyPinFormat(const kv::PinFormat& record) {
 
 void PlugIn::SampleRateChanged(std::int32_t rate, std::int32_t flag) {
   if (flag != 1 || rate == crossover_.sampleRate()) return;
-  // The editor is given the new rate here once it exists.
+  // The editor first: a delay it shows in milliseconds keeps its time.
+  editor_->UpdateSampleRate(static_cast<double>(rate));
   crossover_.ChangeSampleRate(rate);
 }
 

@@ -47,14 +47,38 @@ PlugIn::HostFacts PlugIn::AskHostFacts() {
 }
 
 void PlugIn::CreateEditor() {
-  // The editor and its response graph join here: a DlgCrossover with (this,
-  // parentWindow_, 0, 0, 519, 391, sample rate), then every band's unused
-  // markers hidden by its kind.
+  editor_ = std::make_unique<DlgCrossover>(crossover_, hostPort_,
+                                           static_cast<kvwin::HWND>(parentWindow_),
+                                           kvwin::RECT{0, 0, 519, 391},
+                                           static_cast<double>(crossover_.sampleRate()));
+  crossover_.SetObserver(&editor_->observer());
+  const CrossoverSettings& s = crossover_.settings();
+  for (int ch = 0; ch < kChannelCount; ++ch)
+    for (int b = 0; b < kBandCount; ++b)
+      editor_->observer().HideMarkersByKind(ch, b, s.channels[ch].bands[b].filterKind);
+}
+
+PlugIn::~PlugIn() {
+  // The editor refers to the engine: it stops observing and goes first.
+  crossover_.SetObserver(nullptr);
+  editor_.reset();
+}
+
+kv::WindowHandle PlugIn::GetEditorWindow() { return editor_ ? editor_->window() : nullptr; }
+
+DisplayToggles PlugIn::displayToggles() const {
+  const DisplayCrossover* display = editor_ ? editor_->display() : nullptr;
+  return display ? display->CurrentToggles() : DisplayToggles{};
+}
+
+void PlugIn::SetDisplayToggles(const DisplayToggles& toggles) {
+  if (DisplayCrossover* display = editor_ ? editor_->display() : nullptr)
+    display->ApplyDisplayToggles(toggles);
 }
 
 kv::KVEffect* PlugIn::Destroy(std::int32_t flags) {
-  // The engine releases the buffers, the IIR states and the delay lines in its
-  // destructor; the editor will be destroyed with it.
+  // The editor goes first, then the engine releases the buffers, the IIR
+  // states and the delay lines in its destructor.
   this->~PlugIn();
   if ((flags & 1) != 0) ::operator delete(static_cast<void*>(this));
   return this;
@@ -72,11 +96,12 @@ void PlugIn::Start() {
   kv::PinFormat record;
   FillHostPinFormat(record);
   crossover_.Start(record.sampleCount);
-  // The display's analyser timer and spectrum arrays join here.
+  // The analyser's timer when the spectrum is on, its arrays at the floor.
+  if (DisplayCrossover* display = editor_->display()) display->OnEffectStart();
 }
 
 void PlugIn::Stop() {
-  // The display's analyser timer stops here once it exists.
+  if (DisplayCrossover* display = editor_->display()) display->OnEffectStop();
   crossover_.Stop();
 }
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "editor/dlg_crossover.h"
 #include "engine/crossover.h"
 #include "setups/ui_state.h"
 #include "shell/host_callback_port.h"
@@ -49,6 +51,8 @@ class PlugIn final : public kv::KVEffect {
   std::int32_t StepParameter(std::intptr_t a, std::intptr_t b, std::int32_t index,
                              double* value) override;
   void RegisterParameters() override;  // slot 25
+  // Slot 13 [ui]: the editor's pop-up window (hidden until the host shows it).
+  kv::WindowHandle GetEditorWindow() override;
 
   // For the editor, the display and tests.
   Crossover& crossover() { return crossover_; }
@@ -57,11 +61,15 @@ class PlugIn final : public kv::KVEffect {
   const ValueTable& valueTable() const { return valueTable_; }
   const char* LongPrototypeName(int prototype) const;  // null outside the enumeration
   const char* ShortPrototypeName(int prototype) const;
-  DisplayToggles& displayToggles() { return displayToggles_; }
-  EditorUiState& editorUiState() { return editorUi_; }
+  // The display's five toggles (the display owns them) and the editor's
+  // choices (the editor owns them).
+  DisplayToggles displayToggles() const;
+  void SetDisplayToggles(const DisplayToggles& toggles);
+  EditorUiState& editorUiState() { return editor_->uiState(); }
+  DlgCrossover& editor() { return *editor_; }
 
  private:
-  ~PlugIn() = default;  // through Destroy only
+  ~PlugIn();  // through Destroy only
 
   // What the host reports at construction, asked in this order: block size
   // (opcode 11, 0), sample rate (opcode 11, 1), integer width (opcode 17).
@@ -71,9 +79,9 @@ class PlugIn final : public kv::KVEffect {
     double fullScale;  // 2147483392.0 for 32-bit integer samples, else 32768.0
   };
   HostFacts AskHostFacts();
-  // Where the editor is created (with the instance, the parent window, the
-  // rectangle 0, 0, 519, 391 and the sample rate) and told which markers each
-  // band's kind hides. No editor exists yet.
+  // The editor, created with the instance, the parent window, the rectangle
+  // 0, 0, 519, 391 and the sample rate, becomes the engine's observer; then
+  // each band's markers that its kind does not use are hidden.
   void CreateEditor();
   // The pin format change of parameter 0 and slot 22.
   void ApplyPinFormat(const kv::PinFormat& record);
@@ -93,9 +101,8 @@ class PlugIn final : public kv::KVEffect {
   PrototypeNames prototypeNames_;
   HostCallbackPort hostPort_;
   Crossover crossover_;
-  // Owned by the display and the editor once they exist.
-  DisplayToggles displayToggles_;
-  EditorUiState editorUi_;
+  // Refers to the engine and the host port, so it is destroyed before them.
+  std::unique_ptr<DlgCrossover> editor_;
 };
 
 }  // namespace trivo

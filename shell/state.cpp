@@ -33,7 +33,7 @@ class CallbackTransport final : public StateTransport {
 void PlugIn::SaveState() {
   CallbackTransport transport(this, callback_);
   const CrossoverSettings& s = crossover_.settings();
-  WriteStateHeader(transport, displayToggles_, editorUi_, s.presets);
+  WriteStateHeader(transport, displayToggles(), editor_->uiState(), s.presets);
   for (const ChannelSettings& channel : s.channels) WriteChannelItems(transport, channel);
 }
 
@@ -45,8 +45,13 @@ void PlugIn::LoadState() {
   const std::int32_t link = s.linkChannels;
   s.linkChannels = 0;
 
-  // The display and the editor take their records here once they exist.
-  ReadStateHeader(transport, displayToggles_, editorUi_, s.presets);
+  // The display takes its toggles, the editor its delay units; the selected
+  // preset is shown once the channels are in place.
+  DisplayToggles toggles = displayToggles();
+  EditorUiState ui = editor_->uiState();
+  ReadStateHeader(transport, toggles, ui, s.presets);
+  SetDisplayToggles(toggles);
+  for (int b = 0; b < kBandCount; ++b) editor_->uiState().delayInMs[b] = ui.delayInMs[b];
 
   // A channel image is large (the band records carry their spectrum
   // histories), so it lives on the heap; it starts as the channel's present
@@ -61,7 +66,11 @@ void PlugIn::LoadState() {
 
   crossover_.SetLinkChannels(link);
   crossover_.DesignBandFilters();
-  // The response graph, the editor's controls and the display refresh here.
+  DisplayCrossover* display = editor_->display();
+  if (display) display->RecomputeResponse();
+  editor_->RefreshChannelControls();
+  editor_->SelectPresetButton(ui.selectedPreset);
+  if (display) display->RedrawGraph();
 }
 
 }  // namespace trivo

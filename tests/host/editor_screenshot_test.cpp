@@ -134,7 +134,7 @@ TEST(EditorScreenshotRealEffect, EditorWithItsBackgroundUnderTheCaption) {
   ASSERT_EQ(background.width(), 513);
   ASSERT_EQ(background.height(), 365);
   // Places of the background that no control, text or the display covers.
-  const int places[][2] = {{3, 100}, {507, 100}, {5, 360}, {200, 8}, {505, 250}, {260, 188}};
+  const int places[][2] = {{3, 100}, {507, 100}, {5, 360}, {200, 8}, {505, 250}, {260, 232}};
   for (const auto& p : places) {
     EXPECT_EQ(PixelAt(png.get(), p[0], kCaption + p[1]), background.At(p[0], p[1]))
         << "client (" << p[0] << ", " << p[1] << ")";

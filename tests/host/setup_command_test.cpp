@@ -187,8 +187,11 @@ TEST(SetupCommandRealEffect, SavedSetupLoadsBackToTheSameState) {
   ASSERT_EQ(bytes.size(), kSetupBytes);
   EXPECT_EQ(std::memcmp(bytes.data(), "TRIVO\0\0\0", 8), 0);
 
+  // A setup file carries neither the global mute nor the current band; the
+  // load run sets them again so that both reports can be compared whole.
   const ProgramRun load = RunOrvane({"info", "--plugin", real, "--setup", dir.File("out.dat"),
-                                     "--save-state", dir.File("loaded.state")});
+                                     "--set", "2=1", "--set", "7=3", "--save-state",
+                                     dir.File("loaded.state")});
   ASSERT_EQ(load.exitStatus, 0) << load.err;
   const std::vector<unsigned char> changed = ReadBytes(dir.File("changed.state"));
   EXPECT_EQ(changed.size(), 1224u);

@@ -73,7 +73,7 @@ class StoredState : public LoadedEffect {
 
     x().StorePreset(1, 0);
     x().StorePreset(2, 1);
-    effect->displayToggles() = trivo::DisplayToggles{1, 0, 1, 1, 0};
+    effect->SetDisplayToggles(trivo::DisplayToggles{1, 0, 1, 1, 0});
     effect->editorUiState() = trivo::EditorUiState{2, {1, 0, 0, 1}};
   }
 
@@ -97,7 +97,7 @@ class StoredState : public LoadedEffect {
       }
     }
     x().StorePreset(0, 1);
-    effect->displayToggles() = trivo::DisplayToggles{0, 1, 0, 0, 1};
+    effect->SetDisplayToggles(trivo::DisplayToggles{0, 1, 0, 0, 1});
     effect->editorUiState() = trivo::EditorUiState{0, {0, 1, 1, 0}};
   }
 };
@@ -181,7 +181,7 @@ TEST_F(StoredState, LoadRestoresEverythingAndEachChannelItsOwnUnderLink) {
   const std::vector<std::int32_t> notices = host.Notices();
   ASSERT_FALSE(notices.empty());
   EXPECT_EQ(notices.back(), 3) << "the link's return is told to the host";
-  const trivo::DisplayToggles& t = effect->displayToggles();
+  const trivo::DisplayToggles t = effect->displayToggles();
   EXPECT_EQ((std::vector<std::int32_t>{t.fft, t.fill, t.bandCurves, t.totalCurve, t.show}),
             (std::vector<std::int32_t>{1, 0, 1, 1, 0}));
   const trivo::EditorUiState& ui = effect->editorUiState();
@@ -197,7 +197,7 @@ TEST_F(StoredState, DamagedStreamsLeaveEveryValueUsable) {
   effect->SaveState();
   const std::vector<std::uint8_t> good = host.state;
   effect->editorUiState() = trivo::EditorUiState{1, {0, 0, 0, 0}};
-  effect->displayToggles() = trivo::DisplayToggles{0, 0, 0, 0, 0};
+  effect->SetDisplayToggles(trivo::DisplayToggles{0, 0, 0, 0, 0});
 
   std::vector<std::uint8_t> bad = good;
   trivo::StoreInt32(bad.data() + 4, 5);     // fill toggle

@@ -1,0 +1,144 @@
+// The editor inside the effect instance: created with it, shown and hidden
+// by the host, following the host's parameters, rate changes and stored
+// state, and the analyser started and stopped with the effect.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/backend_control.h"
+#include "platform/user_api.h"
+#include "shell/plug_in.h"
+#include "support/editor_rig.h"
+
+namespace editor_test {
+namespace {
+
+// The facts a host reports and the state it keeps; one instance at a time.
+struct HostFacts {
+  std::vector<std::uint8_t> state;
+  std::size_t readPosition = 0;
+  std::vector<int> notices;
+};
+HostFacts* facts = nullptr;
+
+std::int32_t Callback(kv::KVEffect*, std::int32_t opcode, std::intptr_t a, std::intptr_t b) {
+  switch (opcode) {
+    case kv::kHostGetFact:
+      return a == 0 ? 512 : 48000;
+    case kv::kHostGetPinFormat: {
+      auto* record = reinterpret_cast<kv::PinFormat*>(b);
+      record->formatFlags = kv::kSampleFloat64;
+      record->sampleCount = 512;
+      return 1;
+    }
+    case kv::kHostWriteState: {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(b);
+      facts->state.insert(facts->state.end(), bytes, bytes + a);
+      return 1;
+    }
+    case kv::kHostReadState:
+      std::memcpy(reinterpret_cast<void*>(b), facts->state.data() + facts->readPosition,
+                  static_cast<std::size_t>(a));
+      facts->readPosition += static_cast<std::size_t>(a);
+      return 1;
+    case kv::kHostParameterChanged:
+      facts->notices.push_back(static_cast<int>(a));
+      return 1;
+    case kv::kHostInputPins:
+      return 2;
+    case kv::kHostOutputPins:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+class PlugInEditorTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    facts = &hostFacts;
+    effect = new trivo::PlugIn(&Callback, 7, hostWindow);
+  }
+  void TearDown() override {
+    if (effect) effect->Destroy(1);
+    facts = nullptr;
+    EditorTest::TearDown();
+  }
+  kvwin::HWND Window() { return static_cast<kvwin::HWND>(effect->GetEditorWindow()); }
+  trivo::DlgCrossover& Editor() { return effect->editor(); }
+
+  HostFacts hostFacts;
+  trivo::PlugIn* effect = nullptr;
+};
+
+TEST_F(PlugInEditorTest, EditorExistsHiddenOwnedByTheHostWindow) {
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_FALSE(kvwin::IsWindowVisible(Window()));
+  EXPECT_EQ(kvwin::GetParent(Window()), hostWindow);
+  kvwin::RECT client{};
+  kvwin::GetClientRect(Window(), &client);
+  EXPECT_EQ(client.right, 513);
+  EXPECT_EQ(client.bottom, 365);
+}
+
+TEST_F(PlugInEditorTest, HostParametersShowInTheEditor) {
+  const double gain = 6.0;
+  effect->SetParameter(8, &gain, 0);
+  EXPECT_STREQ(Editor().controls().bands[0].gainReadout->text(), "6.0");
+  EXPECT_FLOAT_EQ(Editor().controls().bands[0].gainSlider->value(), 6.0f);
+  const std::int32_t band = 3;
+  effect->SetParameter(7, &band, 0);
+  const double hz = 7500.0;
+  effect->SetParameter(9, &hz, 0);
+  EXPECT_STREQ(Editor().controls().bands[2].lowFreqReadout->text(), "7.5k");
+}
+
+TEST_F(PlugInEditorTest, StartFillsTheSpectrumAtTheFloorAndRunsTheTimerWhileOn) {
+  trivo::DisplayCrossover& display = *Editor().display();
+  display.ApplyDisplayToggles(trivo::DisplayToggles{1, 0, 1, 1, 0});
+  effect->Start();
+  EXPECT_EQ(display.analyser().timerRunning(), 1);
+  for (int b = 0; b < 4; ++b) EXPECT_EQ(display.analyser().spectrumAverage(b)[100], -81.0) << b;
+  effect->Stop();
+  EXPECT_EQ(display.analyser().timerRunning(), 0);
+}
+
+TEST_F(PlugInEditorTest, RateChangeKeepsAMillisecondDelaysTime) {
+  effect->crossover().SetDelay(0, 0, 480, true);
+  Editor().uiState().delayInMs[0] = 1;
+  Editor().RefreshChannelControls();
+  effect->SampleRateChanged(96000, 1);
+  EXPECT_EQ(effect->crossover().settings().channels[0].bands[0].delaySamples, 960);
+  EXPECT_STREQ(Editor().controls().bands[0].delayField->text(), "10.00");
+}
+
+TEST_F(PlugInEditorTest, StoredStateReturnsToTheEditorAndTheDisplay) {
+  effect->crossover().SetBandGain(0, 1, -3.0, false, false);
+  effect->crossover().StorePreset(2, 0);
+  Editor().SelectPresetButton(2);
+  Editor().uiState().delayInMs[3] = 1;
+  Editor().display()->ApplyDisplayToggles(trivo::DisplayToggles{0, 0, 1, 0, 1});
+  effect->SaveState();
+  ASSERT_EQ(hostFacts.state.size(), 1224u);
+
+  effect->crossover().SetBandGain(0, 1, 2.0, false, false);
+  Editor().SelectPresetButton(0);
+  Editor().uiState().delayInMs[3] = 0;
+  Editor().display()->ApplyDisplayToggles(trivo::DisplayToggles{0, 0, 1, 1, 0});
+  effect->LoadState();
+
+  EXPECT_STREQ(Editor().controls().bands[1].gainReadout->text(), "-3.0");
+  EXPECT_EQ(Editor().uiState().selectedPreset, 2);
+  EXPECT_EQ(Editor().controls().preset[2]->CurrentFrame() & 1, 1);
+  EXPECT_EQ(Editor().controls().preset[0]->CurrentFrame() & 1, 0);
+  EXPECT_EQ(Editor().uiState().delayInMs[3], 1);
+  EXPECT_STREQ(Editor().controls().bands[3].delayUnitLabel->text(), "ms");
+  const trivo::DisplayToggles t = effect->displayToggles();
+  EXPECT_EQ(t.totalCurve, 0);
+  EXPECT_EQ(t.show, 1);
+}
+
+}  // namespace
+}  // namespace editor_test
