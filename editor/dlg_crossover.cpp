@@ -3,6 +3,7 @@
 // knobs, which save the background under them and so come last.
 #include "editor/dlg_crossover.h"
 
+#include "editor/button_frames.h"
 #include "editor/editor_layout.h"
 #include "editor/frequency_label.h"
 #include "editor/prototype_names.h"
@@ -18,13 +19,13 @@ constexpr kvwin::DWORD kEditorStyle = kvwin::WS_POPUP | kvwin::WS_CAPTION | kvwi
                                       kvwin::WS_CLIPSIBLINGS | kvwin::WS_CLIPCHILDREN;
 constexpr int kAlignNear = 0;
 constexpr int kAlignCentre = 1;
-constexpr int kReadoutHint = 5;  // the band read-outs' text rendering hint
+constexpr int kReadoutHint = 5;                           // the band read-outs' text rendering hint
 constexpr double kKnobMinimumAngle = 0.5235987755982988;  // pi / 6
 constexpr double kKnobMaximumAngle = 5.759586531581287;   // 11 pi / 6
 
 std::unique_ptr<ChkWnd> CheckButton(int bitmap, kvwin::HWND parent, layout::Point at, int checked) {
   auto button = std::make_unique<ChkWnd>(bitmap, parent, at.x, at.y);
-  button->SetCheck(checked != 0 ? 1 : 0);
+  button->SetCheck(CheckState(checked));
   return button;
 }
 
@@ -51,10 +52,11 @@ DlgCrossover::DlgCrossover(Crossover& crossover, HostModalNotice& host, kvwin::H
   CreateBandReadouts();
   CreateBandLists();
   CreateBandFields();
-  display_ = std::make_unique<DisplayCrossover>(
-      crossover_, window(),
-      kvwin::RECT{layout::kDisplay[0], layout::kDisplay[1], layout::kDisplay[2], layout::kDisplay[3]},
-      sampleRate_);
+  display_ =
+      std::make_unique<DisplayCrossover>(crossover_, window(),
+                                         kvwin::RECT{layout::kDisplay[0], layout::kDisplay[1],
+                                                     layout::kDisplay[2], layout::kDisplay[3]},
+                                         sampleRate_);
   displayObserver_ = std::make_unique<DisplayObserver>(*display_);
   CreateKnobs();
 }
@@ -91,10 +93,10 @@ void DlgCrossover::CreateChannelControls() {
   c.masterReadout->SetFont("Verdana", 7, 1);
   c.masterReadout->SetText(true, "%.1f", current.masterGainDb);
 
-  c.copyLeftToRight = std::make_unique<BtnWnd>(2, layout::kCopyBitmap[0], self,
-                                               layout::kCopy[0].x, layout::kCopy[0].y);
-  c.copyRightToLeft = std::make_unique<BtnWnd>(2, layout::kCopyBitmap[1], self,
-                                               layout::kCopy[1].x, layout::kCopy[1].y);
+  c.copyLeftToRight = std::make_unique<BtnWnd>(2, layout::kCopyBitmap[0], self, layout::kCopy[0].x,
+                                               layout::kCopy[0].y);
+  c.copyRightToLeft = std::make_unique<BtnWnd>(2, layout::kCopyBitmap[1], self, layout::kCopy[1].x,
+                                               layout::kCopy[1].y);
   for (int p = 0; p < kPresetCount; ++p)
     c.preset[p] = CheckButton(layout::kPresetBitmap[p], self, layout::kPreset[p], p == 0 ? 1 : 0);
   ui_.selectedPreset = 0;
@@ -106,9 +108,11 @@ void DlgCrossover::CreateBandButtons() {
   const kvwin::HWND self = window();
   EditorControls& c = controls_;
   for (int k = 0; k < kLockCount; ++k)
-    c.crossoverLock[k] = CheckButton(layout::kCrossoverLockBitmap[k], self, layout::kCrossoverLock[k], 0);
+    c.crossoverLock[k] =
+        CheckButton(layout::kCrossoverLockBitmap[k], self, layout::kCrossoverLock[k], 0);
   for (int b = 0; b < kBandCount; ++b)
-    c.bands[b].phase = CheckButton(layout::kPhaseBitmap, self, {layout::kPhaseX[b], layout::kPhaseY}, 0);
+    c.bands[b].phase =
+        CheckButton(layout::kPhaseBitmap, self, {layout::kPhaseX[b], layout::kPhaseY}, 0);
   for (int b = 0; b < kBandCount; ++b)
     c.bands[b].active = CheckButton(layout::kActiveBitmap[b], self, layout::kActive[b], 0);
   for (int b = 0; b < kBandCount; ++b)
@@ -117,18 +121,18 @@ void DlgCrossover::CreateBandButtons() {
   const ChannelSettings& current = crossover_.settings().channels[CurrentChannel()];
   for (int b = 0; b < kBandCount; ++b) {
     const int x = layout::kFilterKindX[b];
-    c.bands[b].filterKind = std::make_unique<MultiStateWnd>(
-        self, x, layout::kFilterKindY, x + layout::kFilterKindWidth,
-        layout::kFilterKindY + layout::kFilterKindHeight);
+    c.bands[b].filterKind =
+        std::make_unique<MultiStateWnd>(self, x, layout::kFilterKindY, x + layout::kFilterKindWidth,
+                                        layout::kFilterKindY + layout::kFilterKindHeight);
   }
   for (int b = 0; b < kBandCount; ++b) {
     const BandSettings& band = current.bands[b];
     BandControls& bc = c.bands[b];
-    bc.phase->SetCheck(band.invertPhase != 0 ? 1 : 0);
-    bc.active->SetCheck(band.active != 0 ? 1 : 0);
+    bc.phase->SetCheck(CheckState(band.invertPhase));
+    bc.active->SetCheck(CheckState(band.active));
     ShowFilterKind(b, band.filterKind);
-    bc.bandLock->SetCheck(band.bandLock != 0 ? 1 : 0);
-    if (b < kLockCount) c.crossoverLock[b]->SetCheck(current.crossoverLock[b] != 0 ? 1 : 0);
+    bc.bandLock->SetCheck(CheckState(band.bandLock));
+    if (b < kLockCount) c.crossoverLock[b]->SetCheck(CheckState(current.crossoverLock[b]));
   }
 
   for (int b = 0; b < kBandCount; ++b) {
@@ -155,18 +159,18 @@ void DlgCrossover::CreateBandReadouts() {
   const layout::Point anchor = layout::kSmallTextAnchor;
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
-    bc.gainReadout = SmallReadout(layout::kGainReadoutX[b], layout::kFreqReadoutY,
-                                  layout::kSmallReadoutWidth, layout::kSmallReadoutBitmap, anchor.x,
-                                  anchor.y, kAlignCentre);
+    bc.gainReadout =
+        SmallReadout(layout::kGainReadoutX[b], layout::kFreqReadoutY, layout::kSmallReadoutWidth,
+                     layout::kSmallReadoutBitmap, anchor.x, anchor.y, kAlignCentre);
     bc.gainReadout->SetText(false, "%.1f", current.bands[b].gainDb);
     bc.gainReadout->SetTextRenderingHint(kReadoutHint);
     bc.gainReadout->Draw(true);
   }
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
-    bc.lowFreqReadout = SmallReadout(layout::kLowFreqReadoutX[b], layout::kFreqReadoutY,
-                                     layout::kSmallReadoutWidth, layout::kSmallReadoutBitmap,
-                                     anchor.x, anchor.y, kAlignCentre);
+    bc.lowFreqReadout =
+        SmallReadout(layout::kLowFreqReadoutX[b], layout::kFreqReadoutY, layout::kSmallReadoutWidth,
+                     layout::kSmallReadoutBitmap, anchor.x, anchor.y, kAlignCentre);
     bc.highFreqReadout = SmallReadout(layout::kHighFreqReadoutX[b], layout::kFreqReadoutY,
                                       layout::kSmallReadoutWidth, layout::kSmallReadoutBitmap,
                                       anchor.x, anchor.y, kAlignCentre);
@@ -189,21 +193,23 @@ void DlgCrossover::CreateBandLists() {
   const kvwin::HWND self = window();
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
-    bc.prototypeList = DropList(layout::kPrototypeListX[b], kPrototypeCount, layout::kPrototypeListWidth);
+    bc.prototypeList =
+        DropList(layout::kPrototypeListX[b], kPrototypeCount, layout::kPrototypeListWidth);
     for (int row = 0; row < kPrototypeCount; ++row)
       bc.prototypeList->SetCellText(row, LongPrototypeName(row));
     bc.prototypeList->Paint(1);
     bc.prototypeList->SetFont(ListFont());
   }
   for (int b = 0; b < kBandCount; ++b)
-    controls_.bands[b].prototypeArrow = CheckButton(
-        layout::kPrototypeArrowBitmap, self, {layout::kPrototypeArrowX[b], layout::kPrototypeArrowY}, 0);
+    controls_.bands[b].prototypeArrow =
+        CheckButton(layout::kPrototypeArrowBitmap, self,
+                    {layout::kPrototypeArrowX[b], layout::kPrototypeArrowY}, 0);
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
-    bc.prototypeName = SmallReadout(layout::kPrototypeNameX[b], layout::kNameRowY,
-                                    layout::kPrototypeNameWidth, layout::kPrototypeNameBitmap,
-                                    layout::kPrototypeNameAnchor.x, layout::kPrototypeNameAnchor.y,
-                                    kAlignNear);
+    bc.prototypeName =
+        SmallReadout(layout::kPrototypeNameX[b], layout::kNameRowY, layout::kPrototypeNameWidth,
+                     layout::kPrototypeNameBitmap, layout::kPrototypeNameAnchor.x,
+                     layout::kPrototypeNameAnchor.y, kAlignNear);
     ShowPrototypeName(b, current.bands[b].prototype);
     bc.prototypeName->SetTextRenderingHint(kReadoutHint);
     bc.prototypeName->Draw(true);
@@ -216,9 +222,10 @@ void DlgCrossover::CreateBandLists() {
   }
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
-    bc.slopeLine = SmallReadout(layout::kSlopeLineX[b], layout::kNameRowY, layout::kSmallReadoutWidth,
-                                layout::kSmallReadoutBitmap, layout::kSmallTextAnchor.x,
-                                layout::kSmallTextAnchor.y, kAlignCentre);
+    bc.slopeLine =
+        SmallReadout(layout::kSlopeLineX[b], layout::kNameRowY, layout::kSmallReadoutWidth,
+                     layout::kSmallReadoutBitmap, layout::kSmallTextAnchor.x,
+                     layout::kSmallTextAnchor.y, kAlignCentre);
     char text[kSetterTextSize];
     FormatSlopeText(current.bands[b].slopeOrder, text);
     bc.slopeLine->SetText(false, "%s", text);

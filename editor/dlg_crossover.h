@@ -133,7 +133,9 @@ class DlgCrossover final : public BaseWnd {
 
   bool BandLocked(int band) const;
   int CurrentChannel() const { return crossover_.settings().CurrentChannelIndex(); }
-  BandSettings& Band(int band) { return crossover_.settings().channels[CurrentChannel()].bands[band]; }
+  BandSettings& Band(int band) {
+    return crossover_.settings().channels[CurrentChannel()].bands[band];
+  }
   void SelectBand(int band) { crossover_.SetCurrentBand(band + 1); }
   void Redesign() { crossover_.DesignBandFilters(); }
   void RefreshResponse();

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "editor/button_frames.h"
 #include "editor/dlg_crossover.h"
 #include "editor/editor_layout.h"
+#include "editor/sample_count.h"
 #include "editor/slope_list.h"
 #include "widgets/widget_messages.h"
 
@@ -16,23 +18,6 @@ namespace {
 template <typename Control>
 bool Is(kvwin::HWND source, const std::unique_ptr<Control>& control) {
   return source != nullptr && control && control->window() == source;
-}
-
-int Bit(kvwin::WPARAM v) { return v != 0 ? 1 : 0; }
-
-// A number as a sample count: truncated (samples) or ⌊x + 0.5⌋ (from
-// milliseconds), held inside the int range so that no conversion overflows.
-int SampleCount(double x) {
-  if (!(x == x)) return 0;
-  if (x >= 2147483647.0) return 2147483647;
-  if (x <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(x);
-}
-
-void ShowChecked(BtnWnd& button, bool checked) {
-  const bool disabled = button.window() != nullptr && !kvwin::IsWindowEnabled(button.window());
-  button.SetCurrentFrame((checked ? 1 : 0) | (disabled ? 2 : 0));
-  button.DrawFrame();
 }
 
 constexpr const char* kDelayUnitHint = "Click to change delay UM";
@@ -87,23 +72,23 @@ void DlgCrossover::OnClicked(kvwin::HWND source, kvwin::WPARAM state) {
   if (Is(source, c.load)) return LoadSetup();
   if (Is(source, c.save)) return SaveSetup();
   if (Is(source, c.bypass)) {
-    crossover_.SetBypass(Bit(state));
+    crossover_.SetBypass(CheckState(state));
     return;
   }
   if (Is(source, c.link)) {
-    crossover_.SetLinkChannels(Bit(state));
+    crossover_.SetLinkChannels(CheckState(state));
     return;
   }
   for (int k = 0; k < kLockCount; ++k) {
     if (!Is(source, c.crossoverLock[k])) continue;
-    crossover_.SetCrossoverLock(ch, k + 1, Bit(state), true);
+    crossover_.SetCrossoverLock(ch, k + 1, CheckState(state), true);
     Redesign();
     RefreshResponse();
     return;
   }
   for (int n = 0; n < kChannelCount; ++n) {
     if (Is(source, c.muteAll[n])) {
-      crossover_.SetMuteAll(n, Bit(state), true);
+      crossover_.SetMuteAll(n, CheckState(state), true);
       RefreshResponse();
       return;
     }
@@ -112,7 +97,7 @@ void DlgCrossover::OnClicked(kvwin::HWND source, kvwin::WPARAM state) {
         crossover_.SetCurrentChannel(n + 1);
       } else {
         // The checked button of the pair was clicked and unchecked itself.
-        ShowChecked(*c.channel[n], true);
+        ShowButtonChecked(*c.channel[n], true);
       }
       RefreshResponse();
       return;
@@ -132,20 +117,20 @@ bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
     const bool locked = BandLocked(b);
     if (Is(source, bc.phase)) {
       if (locked) {
-        bc.phase->SetCheck(Band(b).invertPhase != 0 ? 1 : 0);
+        bc.phase->SetCheck(CheckState(Band(b).invertPhase));
         return true;
       }
-      crossover_.SetInvertPhase(ch, b, Bit(state), true);
+      crossover_.SetInvertPhase(ch, b, CheckState(state), true);
       SelectBand(b);
       RefreshResponse();
       return true;
     }
     if (Is(source, bc.active)) {
       if (locked) {
-        bc.active->SetCheck(Band(b).active != 0 ? 1 : 0);
+        bc.active->SetCheck(CheckState(Band(b).active));
         return true;
       }
-      crossover_.SetBandActive(ch, b, Bit(state), true);
+      crossover_.SetBandActive(ch, b, CheckState(state), true);
       SelectBand(b);
       RefreshResponse();
       return true;
@@ -161,17 +146,17 @@ bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
       return true;
     }
     if (Is(source, bc.bandLock)) {
-      crossover_.SetBandLock(ch, b, Bit(state), true);
+      crossover_.SetBandLock(ch, b, CheckState(state), true);
       SelectBand(b);
       return true;
     }
     if (Is(source, bc.prototypeArrow)) {
       if (locked) {
-        ShowChecked(*bc.prototypeArrow, state == 0);  // the click's toggle undone
+        ShowButtonChecked(*bc.prototypeArrow, state == 0);  // the click's toggle undone
         return true;
       }
       if (bc.prototypeList) ToggleList(*bc.prototypeList);
-      bc.prototypeArrow->SetCheck(Bit(state));
+      bc.prototypeArrow->SetCheck(CheckState(state));
       SelectBand(b);
       return true;
     }
@@ -282,9 +267,8 @@ void DlgCrossover::OnEditCommit(kvwin::HWND source, kvwin::WPARAM wParam) {
     if (field == nullptr || field->window() != source || source == nullptr) continue;
     if (BandLocked(b)) return;
     const double number = field->Value();
-    const int samples = ui_.delayInMs[b] != 0
-                            ? SampleCount(std::floor(number / 1000.0 * sampleRate_ + 0.5))
-                            : SampleCount(std::trunc(number));
+    const int samples = ui_.delayInMs[b] != 0 ? SampleCountOfMilliseconds(number, sampleRate_)
+                                              : TruncatedSampleCount(number);
     crossover_.SetDelay(CurrentChannel(), b, samples, true);
     SelectBand(b);
     RefreshResponse();

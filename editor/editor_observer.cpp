@@ -1,12 +1,12 @@
 #include "editor/editor_observer.h"
 
+#include "editor/button_frames.h"
 #include "editor/dlg_crossover.h"
 #include "engine/setter_texts.h"
 
 namespace trivo {
 namespace {
 
-int Bit(int v) { return v != 0 ? 1 : 0; }
 bool ValidBand(int band) { return band >= 0 && band < kBandCount; }
 
 }  // namespace
@@ -14,11 +14,11 @@ bool ValidBand(int band) { return band >= 0 && band < kBandCount; }
 SettingsObserver* EditorObserver::Display() const { return editor_.displayObserver_.get(); }
 
 void EditorObserver::ShowBypass(int on) {
-  if (editor_.controls_.bypass) editor_.controls_.bypass->SetCheck(Bit(on));
+  if (editor_.controls_.bypass) editor_.controls_.bypass->SetCheck(CheckState(on));
 }
 
 void EditorObserver::ShowLink(int on) {
-  if (editor_.controls_.link) editor_.controls_.link->SetCheck(Bit(on));
+  if (editor_.controls_.link) editor_.controls_.link->SetCheck(CheckState(on));
 }
 
 void EditorObserver::ShowChannel(int channel) {
@@ -29,7 +29,7 @@ void EditorObserver::ShowChannel(int channel) {
 
 void EditorObserver::ShowMuteAll(int channel, int on) {
   if (channel < 0 || channel >= kChannelCount) return;
-  if (ChkWnd* button = editor_.controls_.muteAll[channel].get()) button->SetCheck(Bit(on));
+  if (ChkWnd* button = editor_.controls_.muteAll[channel].get()) button->SetCheck(CheckState(on));
 }
 
 void EditorObserver::ShowMasterGain(double gainDb, const char*) { editor_.ShowMasterGain(gainDb); }
@@ -76,7 +76,7 @@ void EditorObserver::ShowDelay(int band, const char*) {
 
 void EditorObserver::ShowInvertPhase(int band, int on) {
   if (!ValidBand(band)) return;
-  if (ChkWnd* button = editor_.controls_.bands[band].phase.get()) button->SetCheck(Bit(on));
+  if (ChkWnd* button = editor_.controls_.bands[band].phase.get()) button->SetCheck(CheckState(on));
 }
 
 void EditorObserver::ShowBandLock(int band, int on) {
@@ -85,13 +85,14 @@ void EditorObserver::ShowBandLock(int band, int on) {
 
 void EditorObserver::ShowBandActive(int band, int on) {
   if (!ValidBand(band)) return;
-  if (ChkWnd* button = editor_.controls_.bands[band].active.get()) button->SetCheck(Bit(on));
+  if (ChkWnd* button = editor_.controls_.bands[band].active.get()) button->SetCheck(CheckState(on));
   if (SettingsObserver* display = Display()) display->ShowBandActive(band, on);
 }
 
 void EditorObserver::ShowCrossoverLock(int lock, int on) {
   if (lock < 1 || lock > kLockCount) return;
-  if (ChkWnd* button = editor_.controls_.crossoverLock[lock - 1].get()) button->SetCheck(Bit(on));
+  if (ChkWnd* button = editor_.controls_.crossoverLock[lock - 1].get())
+    button->SetCheck(CheckState(on));
 }
 
 void EditorObserver::MoveMarkerLevels() {

@@ -1,39 +1,15 @@
 // Showing settings in the editor's controls: the pieces the observer uses
 // for one changed value, and the operations that bring every control of the
 // current channel up to date at once.
-#include <cmath>
-
+#include "editor/button_frames.h"
 #include "editor/dlg_crossover.h"
 #include "editor/editor_layout.h"
 #include "editor/frequency_label.h"
 #include "editor/prototype_names.h"
+#include "editor/sample_count.h"
 #include "engine/setter_texts.h"
 
 namespace trivo {
-namespace {
-
-// A check button shows its checked (frame 1) or unchecked (frame 0) state,
-// plus 2 while its window is disabled, and is drawn.
-void ShowButtonChecked(BtnWnd& button, bool checked) {
-  const bool disabled = button.window() != nullptr && !kvwin::IsWindowEnabled(button.window());
-  button.SetCurrentFrame((checked ? 1 : 0) | (disabled ? 2 : 0));
-  button.DrawFrame();
-}
-
-bool ShowsChecked(const BtnWnd& button) { return (button.CurrentFrame() & 1) != 0; }
-
-int Bit(int v) { return v != 0 ? 1 : 0; }
-
-// ⌊x + 0.5⌋ as a sample count, held inside the int range.
-int RoundedSamples(double x) {
-  const double r = std::floor(x + 0.5);
-  if (!(r == r)) return 0;
-  if (r >= 2147483647.0) return 2147483647;
-  if (r <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(r);
-}
-
-}  // namespace
 
 bool DlgCrossover::PresetButtonFrames::IsChecked(int slot) const {
   const ChkWnd* button = controls_.preset[slot].get();
@@ -93,7 +69,7 @@ void DlgCrossover::ShowFilterKind(int band, int kind) {
 
 void DlgCrossover::ShowBandLock(int band, int on) {
   BandControls& bc = controls_.bands[band];
-  if (bc.bandLock) bc.bandLock->SetCheck(Bit(on));
+  if (bc.bandLock) bc.bandLock->SetCheck(CheckState(on));
   if (bc.delayField) bc.delayField->editable = on != 0 ? 0 : 1;
 }
 
@@ -101,13 +77,15 @@ void DlgCrossover::RefreshChannelControls() {
   const ChannelSettings& channel = crossover_.settings().channels[CurrentChannel()];
   ShowMasterGain(channel.masterGainDb);
   for (int k = 0; k < kLockCount; ++k)
-    if (controls_.crossoverLock[k]) controls_.crossoverLock[k]->SetCheck(Bit(channel.crossoverLock[k]));
+    if (controls_.crossoverLock[k])
+      controls_.crossoverLock[k]->SetCheck(CheckState(channel.crossoverLock[k]));
 
   for (int b = 0; b < kBandCount; ++b) {
     const BandSettings& band = channel.bands[b];
     BandControls& bc = controls_.bands[b];
     ShowGain(b, band.gainDb);
-    if (bc.lowFreqReadout) bc.lowFreqReadout->SetText(true, "%s", FormatFrequencyLabel(band.lowFreq).text);
+    if (bc.lowFreqReadout)
+      bc.lowFreqReadout->SetText(true, "%s", FormatFrequencyLabel(band.lowFreq).text);
     if (bc.highFreqReadout)
       bc.highFreqReadout->SetText(true, "%s", FormatFrequencyLabel(band.highFreq).text);
     FillSlopeList(b);
@@ -123,9 +101,9 @@ void DlgCrossover::RefreshChannelControls() {
       }
       bc.delayField->editable = band.bandLock != 0 ? 0 : 1;
     }
-    if (bc.phase) bc.phase->SetCheck(Bit(band.invertPhase));
-    if (bc.active) bc.active->SetCheck(Bit(band.active));
-    if (bc.bandLock) bc.bandLock->SetCheck(Bit(band.bandLock));
+    if (bc.phase) bc.phase->SetCheck(CheckState(band.invertPhase));
+    if (bc.active) bc.active->SetCheck(CheckState(band.active));
+    if (bc.bandLock) bc.bandLock->SetCheck(CheckState(band.bandLock));
     if (displayObserver_) displayObserver_->ShowBandActive(b, band.active);
     if (bc.slopeLine) {
       char text[kSetterTextSize];
@@ -146,7 +124,7 @@ void DlgCrossover::UpdateSampleRate(double rate) {
     EditBox* field = controls_.bands[b].delayField.get();
     if (ui_.delayInMs[b] == 0 || field == nullptr) continue;
     const double milliseconds = field->Value();
-    crossover_.SetDelay(c, b, RoundedSamples(milliseconds / 1000.0 * rate), true);
+    crossover_.SetDelay(c, b, SampleCountOfMilliseconds(milliseconds, rate), true);
     field->minimum = 0;
     field->maximum = 65536000.0 / rate;
   }

@@ -33,8 +33,7 @@ void PlatformSetupDialogs::EnableParent() {
   if (kvwin::HWND parent = kvwin::GetParent(editor_)) kvwin::EnableWindow(parent, kvwin::TRUE);
 }
 
-std::optional<std::string> PlatformSetupDialogs::RunFileDialog(
-    const SetupDialogRequest& request) {
+std::optional<std::string> PlatformSetupDialogs::RunFileDialog(const SetupDialogRequest& request) {
   const std::vector<char> filter = FilterPairs(request);
   // Room for the name and its terminator; the buffer starts empty.
   std::vector<char> fileName(request.fileNameRoom > 0 ? request.fileNameRoom : 1, '\0');

@@ -16,9 +16,7 @@ void HostCallbackPort::BeginCriticalChange() { Call(kv::kHostBeginCriticalChange
 
 void HostCallbackPort::EndCriticalChange() { Call(kv::kHostEndCriticalChange, 0, 0); }
 
-void HostCallbackPort::ModalNotice(std::int32_t a, std::int32_t b) {
-  Call(kv::kHostModal, a, b);
-}
+void HostCallbackPort::ModalNotice(std::int32_t a, std::int32_t b) { Call(kv::kHostModal, a, b); }
 
 void HostCallbackPort::SlopeListChanged(std::int32_t prototype) {
   ParameterRecords records;

@@ -47,10 +47,9 @@ PlugIn::HostFacts PlugIn::AskHostFacts() {
 }
 
 void PlugIn::CreateEditor() {
-  editor_ = std::make_unique<DlgCrossover>(crossover_, hostPort_,
-                                           static_cast<kvwin::HWND>(parentWindow_),
-                                           kvwin::RECT{0, 0, 519, 391},
-                                           static_cast<double>(crossover_.sampleRate()));
+  editor_ = std::make_unique<DlgCrossover>(
+      crossover_, hostPort_, static_cast<kvwin::HWND>(parentWindow_), kvwin::RECT{0, 0, 519, 391},
+      static_cast<double>(crossover_.sampleRate()));
   crossover_.SetObserver(&editor_->observer());
   const CrossoverSettings& s = crossover_.settings();
   for (int ch = 0; ch < kChannelCount; ++ch)

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CommitCase{"TenMsAt44k1", 44100, 0, true, "10", 441, "10.00"},
                       CommitCase{"HundredthOfAMsRoundsToZero", 44100, 100, true, "0.01", 0, "0.00"},
                       CommitCase{"FractionalSamplesShowRounded", 48000, 0, false, "12.9", 13, "13"},
-                      CommitCase{"BeyondTheLineIsClamped", 48000, 0, false, "70000", 65536, "65536"}),
+                      CommitCase{"BeyondTheLineIsClamped", 48000, 0, false, "70000", 65536,
+                                 "65536"}),
     [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditorDelayTest, SampleRateChangeKeepsTheTimeOfADelayInMilliseconds) {

@@ -21,7 +21,9 @@ struct KnobPlace {
 };
 KnobPlace BandKnob(int x) { return KnobPlace{x + 14.0, 197 + 14.0, 10.0}; }
 
-double AngleOfValue(double hz) { return kMinAngle + std::log(hz / 5.0) / std::log(22000.0 / 5.0) * kSweep; }
+double AngleOfValue(double hz) {
+  return kMinAngle + std::log(hz / 5.0) / std::log(22000.0 / 5.0) * kSweep;
+}
 double ValueOfAngle(double a) { return 5.0 * std::pow(22000.0 / 5.0, (a - kMinAngle) / kSweep); }
 
 // Clockwise on the screen from straight down, as the dot is placed.
@@ -92,7 +94,8 @@ TEST_F(EditorLockedBandTest, PhaseButtonStaysAsThePhase) {
   Click(144, 294);
   EXPECT_EQ(Band(0, 1).invertPhase, 0);
   const Pixels unchecked = ButtonFrame(113, 2, 0);
-  EXPECT_EQ(DifferingPixels(ClientRegion(141, 291, unchecked.width, unchecked.height), unchecked), 0);
+  EXPECT_EQ(DifferingPixels(ClientRegion(141, 291, unchecked.width, unchecked.height), unchecked),
+            0);
 }
 
 TEST_F(EditorLockedBandTest, GainSliderIsPutBack) {

@@ -8,8 +8,8 @@ namespace {
 class EditorLayoutTest : public EditorTest {};
 
 TEST_F(EditorLayoutTest, ClientAreaIsTheBackgroundWhateverTheRectangle) {
-  for (const kvwin::RECT& rect : {kvwin::RECT{0, 0, 519, 391}, kvwin::RECT{40, 30, 140, 90},
-                                  kvwin::RECT{0, 0, 900, 700}}) {
+  for (const kvwin::RECT& rect :
+       {kvwin::RECT{0, 0, 519, 391}, kvwin::RECT{40, 30, 140, 90}, kvwin::RECT{0, 0, 900, 700}}) {
     Build(kRate, rect);
     kvwin::RECT client{};
     kvwin::GetClientRect(EditorWindow(), &client);

@@ -43,7 +43,8 @@ TEST_F(EditorListTest, PrototypeListChoosesAndItsArrowGoesOutWhenItCloses) {
   EXPECT_EQ(Controls(1).slopeList->row_count(), 3);
   MoveTo(300, 120);  // away from the arrow
   const Pixels unchecked = ButtonFrame(131, 2, 0);
-  EXPECT_EQ(DifferingPixels(ClientRegion(143, 264, unchecked.width, unchecked.height), unchecked), 0);
+  EXPECT_EQ(DifferingPixels(ClientRegion(143, 264, unchecked.width, unchecked.height), unchecked),
+            0);
 }
 
 TEST_F(EditorListTest, ClickingTheOpenerAgainClosesTheListWithoutAChange) {

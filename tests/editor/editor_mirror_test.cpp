@@ -68,8 +68,8 @@ TEST_P(EditorMirrorTest, ParameterRewritesTheReadout) {
 
   const ReadoutLook& look = c.look;
   const int w = look.right - look.left, h = look.bottom - look.top;
-  const Pixels expected =
-      Reference([&](kvwin::HWND p) { return MakeReadout(p, look, c.text); }, look.left, look.top, w, h);
+  const Pixels expected = Reference([&](kvwin::HWND p) { return MakeReadout(p, look, c.text); },
+                                    look.left, look.top, w, h);
   EXPECT_EQ(DifferingPixels(ClientRegion(look.left, look.top, w, h), expected), 0);
 }
 
@@ -97,9 +97,9 @@ class SlopeListSizeTest : public EditorTest, public ::testing::WithParamInterfac
 
 TEST_P(SlopeListSizeTest, FollowsThePrototype) {
   for (int b = 0; b < 4; ++b) {
-    crossover().SetPrototype(0, b, trivo::kButterworth == GetParam().prototype ? trivo::kBessel
-                                                                               : trivo::kButterworth,
-                             false);
+    crossover().SetPrototype(
+        0, b, trivo::kButterworth == GetParam().prototype ? trivo::kBessel : trivo::kButterworth,
+        false);
     crossover().SetPrototype(0, b, GetParam().prototype, false);
     const trivo::KVListBox& list = *editor().controls().bands[b].slopeList;
     kvwin::RECT r{};

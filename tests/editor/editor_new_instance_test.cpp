@@ -21,26 +21,40 @@ struct ButtonCase {
 
 const std::vector<ButtonCase>& NewInstanceButtons() {
   static const std::vector<ButtonCase> cases = {
-      {"ChannelLeft", 132, 13, 333, true},     {"ChannelRight", 133, 93, 333, false},
-      {"PresetA", 137, 284, 330, true},        {"PresetB", 138, 311, 330, false},
-      {"PresetC", 139, 337, 330, false},       {"Bypass", 109, 472, 338, false},
-      {"Link", 114, 52, 331, false},           {"MuteLeft", 120, 123, 332, false},
-      {"MuteRight", 119, 147, 332, false},     {"Phase1", 113, 17, 291, false},
-      {"Phase2", 113, 141, 291, false},        {"Phase3", 113, 266, 291, false},
-      {"Phase4", 113, 389, 291, false},        {"Active1", 115, 111, 274, true},
-      {"Active2", 116, 234, 274, true},        {"Active3", 117, 360, 274, true},
-      {"Active4", 118, 483, 273, true},        {"BandLock1", 122, 111, 291, false},
-      {"BandLock2", 123, 234, 291, false},     {"BandLock3", 124, 360, 291, false},
-      {"BandLock4", 125, 482, 290, false},     {"CrossoverLock12", 110, 123, 187, false},
-      {"CrossoverLock23", 111, 248, 187, false}, {"CrossoverLock34", 112, 374, 187, false},
-      {"PrototypeArrow1", 131, 19, 264, false}, {"PrototypeArrow4", 131, 391, 264, false},
+      {"ChannelLeft", 132, 13, 333, true},
+      {"ChannelRight", 133, 93, 333, false},
+      {"PresetA", 137, 284, 330, true},
+      {"PresetB", 138, 311, 330, false},
+      {"PresetC", 139, 337, 330, false},
+      {"Bypass", 109, 472, 338, false},
+      {"Link", 114, 52, 331, false},
+      {"MuteLeft", 120, 123, 332, false},
+      {"MuteRight", 119, 147, 332, false},
+      {"Phase1", 113, 17, 291, false},
+      {"Phase2", 113, 141, 291, false},
+      {"Phase3", 113, 266, 291, false},
+      {"Phase4", 113, 389, 291, false},
+      {"Active1", 115, 111, 274, true},
+      {"Active2", 116, 234, 274, true},
+      {"Active3", 117, 360, 274, true},
+      {"Active4", 118, 483, 273, true},
+      {"BandLock1", 122, 111, 291, false},
+      {"BandLock2", 123, 234, 291, false},
+      {"BandLock3", 124, 360, 291, false},
+      {"BandLock4", 125, 482, 290, false},
+      {"CrossoverLock12", 110, 123, 187, false},
+      {"CrossoverLock23", 111, 248, 187, false},
+      {"CrossoverLock34", 112, 374, 187, false},
+      {"PrototypeArrow1", 131, 19, 264, false},
+      {"PrototypeArrow4", 131, 391, 264, false},
   };
   return cases;
 }
 
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
-class NewInstanceButtonTest : public EditorTest, public ::testing::WithParamInterface<ButtonCase> {};
+class NewInstanceButtonTest : public EditorTest,
+                              public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(NewInstanceButtonTest, ShowsItsFrameAtItsPlace) {
   const ButtonCase& c = GetParam();
@@ -86,10 +100,11 @@ TEST_P(NewInstanceTextTest, ShowsItsTextAsALoneReadoutWould) {
   const ReadoutLook& look = GetParam().look;
   const std::string text = GetParam().text;
   const int w = look.right - look.left, h = look.bottom - look.top;
-  const Pixels expected = Reference(
-      [&](kvwin::HWND parent) { return MakeReadout(parent, look, text); }, look.left, look.top, w, h);
-  const Pixels blank = Reference(
-      [&](kvwin::HWND parent) { return MakeReadout(parent, look, ""); }, look.left, look.top, w, h);
+  const Pixels expected =
+      Reference([&](kvwin::HWND parent) { return MakeReadout(parent, look, text); }, look.left,
+                look.top, w, h);
+  const Pixels blank = Reference([&](kvwin::HWND parent) { return MakeReadout(parent, look, ""); },
+                                 look.left, look.top, w, h);
   ASSERT_NE(expected, blank) << "the text leaves ink";
   EXPECT_EQ(DifferingPixels(ClientRegion(look.left, look.top, w, h), expected), 0);
 }
@@ -102,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, NewInstanceTextTest, ::testing::ValuesIn(NewInst
 TEST_F(EditorTest, NewInstanceDelayFieldsShowZero) {
   for (int b = 0; b < 4; ++b) {
     const int x = kDelayFieldX[b];
-    const Pixels expected =
-        Reference([&](kvwin::HWND parent) { return MakeDelayField(parent, x, 262, x + 18, 272, "0"); },
-                  x, 262, 18, 10);
+    const Pixels expected = Reference(
+        [&](kvwin::HWND parent) { return MakeDelayField(parent, x, 262, x + 18, 272, "0"); }, x,
+        262, 18, 10);
     EXPECT_EQ(DifferingPixels(ClientRegion(x, 262, 18, 10), expected), 0) << "band " << b + 1;
   }
 }
@@ -112,7 +127,8 @@ TEST_F(EditorTest, NewInstanceDelayFieldsShowZero) {
 TEST_F(EditorTest, NewInstanceListsAreHiddenAndSized) {
   const trivo::EditorControls& c = editor().controls();
   for (int b = 0; b < 4; ++b) {
-    for (const trivo::KVListBox* list : {c.bands[b].prototypeList.get(), c.bands[b].slopeList.get()}) {
+    for (const trivo::KVListBox* list :
+         {c.bands[b].prototypeList.get(), c.bands[b].slopeList.get()}) {
       ASSERT_NE(list, nullptr);
       EXPECT_FALSE(kvwin::IsWindowVisible(list->window()));
     }

@@ -25,14 +25,15 @@ class EditorPresetTest : public EditorTest {
     std::vector<bool> checked;
     for (int p = 0; p < 3; ++p) {
       const Pixels on = ButtonFrame(kPresetBitmap[p], 2, 1);
-      checked.push_back(DifferingPixels(ClientRegion(kPresetX[p], 330, on.width, on.height), on) == 0);
+      checked.push_back(DifferingPixels(ClientRegion(kPresetX[p], 330, on.width, on.height), on) ==
+                        0);
     }
     return checked;
   }
   Pixels GainText(int b, const char* text) {
     const ReadoutLook look = GainReadout(b);
-    return Reference([&](kvwin::HWND p) { return MakeReadout(p, look, text); }, look.left,
-                     look.top, 17, 12);
+    return Reference([&](kvwin::HWND p) { return MakeReadout(p, look, text); }, look.left, look.top,
+                     17, 12);
   }
   Pixels ShownGainText(int b) {
     const ReadoutLook look = GainReadout(b);
@@ -65,7 +66,7 @@ TEST_F(EditorPresetTest, SlotsStoreWhenLeftAndRecallWhenEntered) {
 
 TEST_F(EditorPresetTest, CopyShowsAtOnceWhenTheDestinationIsShown) {
   crossover().SetBandGain(0, 1, 7.0, false, false);
-  Click(96, 336);  // right channel shown
+  Click(96, 336);   // right channel shown
   Click(195, 341);  // copy left to right
   EXPECT_EQ(Band(1, 1).gainDb, 7.0);
   EXPECT_EQ(DifferingPixels(ShownGainText(1), GainText(1, "7.0")), 0);

@@ -24,7 +24,9 @@ class FakePresetButtons final : public trivo::PresetButtons {
     slots.OnPresetClicked(slot);
   }
   std::array<bool, 3> checked{true, false, false};
-  int CheckedCount() const { return static_cast<int>(std::count(checked.begin(), checked.end(), true)); }
+  int CheckedCount() const {
+    return static_cast<int>(std::count(checked.begin(), checked.end(), true));
+  }
 };
 
 class CountingObserver final : public trivo::SettingsObserver {

@@ -42,8 +42,8 @@ class SetupDialogsAdapterTest : public ::testing::Test {
     wc.lpfnWndProc = PlainProc;
     wc.lpszClassName = kClass;
     kvwin::RegisterClassExA(&wc);
-    hostWindow = kvwin::CreateWindowExA(0, kClass, "host", kvwin::WS_POPUP, 0, 0, 300, 200,
-                                        nullptr, nullptr, nullptr, nullptr);
+    hostWindow = kvwin::CreateWindowExA(0, kClass, "host", kvwin::WS_POPUP, 0, 0, 300, 200, nullptr,
+                                        nullptr, nullptr, nullptr);
     editor = kvwin::CreateWindowExA(0, kClass, "editor", kvwin::WS_POPUP, 10, 10, 100, 100,
                                     hostWindow, nullptr, nullptr, nullptr);
     ASSERT_NE(editor, nullptr);

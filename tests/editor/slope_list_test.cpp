@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Prototypes, SlopeRowsTest,
                                            PrototypeRows{1, {1, 2, 3, 4, 6, 8}},
                                            PrototypeRows{2, {2, 3, 4}}),
                          [](const ::testing::TestParamInfo<PrototypeRows>& info) {
-                           return std::string("Prototype") +
-                                  std::to_string(info.param.prototype);
+                           return std::string("Prototype") + std::to_string(info.param.prototype);
                          });
 
 TEST(SlopeRows, PrototypesOutsideTheEnumerationOfferNoRows) {

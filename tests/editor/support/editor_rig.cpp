@@ -68,8 +68,8 @@ Pixels ComposeClient(kvwin::HWND hwnd) {
   kvwin::RECT client{};
   kvwin::GetClientRect(hwnd, &client);
   cairo_surface_t* image = kvwin::ComposeWindowImage(hwnd);
-  Pixels p = FromSurface(image, origin.x - outer.left, origin.y - outer.top, client.right,
-                         client.bottom);
+  Pixels p =
+      FromSurface(image, origin.x - outer.left, origin.y - outer.top, client.right, client.bottom);
   cairo_surface_destroy(image);
   return p;
 }
