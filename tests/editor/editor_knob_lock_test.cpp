@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
+#include <string>
 
+#include "platform/backend_control.h"
+#include "platform/messages.h"
 #include "support/editor_rig.h"
 
 namespace editor_test {
@@ -73,6 +77,54 @@ TEST_F(EditorKnobTest, DraggingTheMasterKnobSetsTheMasterGain) {
   std::snprintf(text, sizeof text, "%.1f", settings().channels[0].masterGainDb);
   EXPECT_STREQ(editor().controls().masterReadout->text(), text);
 }
+
+// A knob selected by a press on its square (off its dot) turns one step of
+// 1 / (4 pi) per wheel notch or arrow key; a double click puts it at its
+// default, 1000 Hz.
+enum class Gesture { kWheelUp, kArrowDown, kDoubleClick };
+
+struct GestureCase {
+  const char* name;
+  Gesture gesture;
+  double angleChange;  // NaN: the default value
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+
+class EditorKnobGestureTest : public EditorKnobTest,
+                              public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(EditorKnobGestureTest, TurnsBand2LowKnob) {
+  Click(150, 200);  // band 2's f1 square, off the dot: selected
+  switch (GetParam().gesture) {
+    case Gesture::kWheelUp:
+      kvwin::InjectWheel(120);
+      Pump();
+      break;
+    case Gesture::kArrowDown:
+      Key(kvwin::VK_DOWN);
+      break;
+    case Gesture::kDoubleClick:  // the second press comes at once
+      Press(150, 200);
+      Release(150, 200);
+      Press(150, 200);
+      Release(150, 200);
+      break;
+  }
+  const double change = GetParam().angleChange;
+  const double expected = change == change ? ValueOfAngle(AngleOfValue(600.0) + change) : 1000.0;
+  EXPECT_NEAR(Band(0, 1).lowFreq, expected, 1e-6 * expected);
+  EXPECT_DOUBLE_EQ(editor().knobs()->ValueOf(2), Band(0, 1).lowFreq);
+}
+
+constexpr double kStep = 1.0 / (4 * kPi);
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, EditorKnobGestureTest,
+    ::testing::Values(GestureCase{"WheelUp", Gesture::kWheelUp, kStep},
+                      GestureCase{"ArrowDown", Gesture::kArrowDown, -kStep},
+                      GestureCase{"DoubleClick", Gesture::kDoubleClick, std::nan("")}),
+    [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
 class EditorLockedBandTest : public EditorKnobTest {
  protected:
