@@ -55,8 +55,9 @@ int Crossover::SetHighFrequency(int ch, int band, double v, bool lock, bool link
   b.design.redesignRequested = 1;
   if (IsCurrentBand(ch, band)) Notify(10);
   if (IsCurrentChannel(ch)) Show().ShowFrequency(band, BandEdge::kHigh, v);
-  // Only a Low Pass band can get its high edge below its (unused) low one.
-  if (b.lowFreq > b.highFreq) SetLowFrequency(ch, band, b.highFreq - 1, false, false);
+  // Only a Low Pass band can get its high edge onto or below its (unused) low
+  // one; the low edge stays 1 Hz under it, as a later Band Pass needs.
+  if (b.lowFreq > b.highFreq - 1) SetLowFrequency(ch, band, b.highFreq - 1, false, false);
   if (lock && band < kBandCount - 1 && settings_.channels[ch].crossoverLock[band]) {
     SetLowFrequency(ch, band + 1, v, false, false);
   }

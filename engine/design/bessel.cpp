@@ -16,6 +16,13 @@ namespace {
 constexpr double kOrder2LowPassShift = 1.272;
 constexpr double kOrder2HighPassShift = 0.786;
 
+// The order-2 upward move of f2, stopped halfway to fs/2: past fs/2 the
+// prewarped frequency turns negative and the section unstable (or, in a band
+// pass, its centre not a number).
+double RaisedUpperEdge(double f2, double fs) {
+  return std::min(f2 * kOrder2LowPassShift, 0.5 * (f2 + 0.5 * fs));
+}
+
 // Low and high pass orders one section can hold; 0 for none.
 int SupportedOrder(int order) { return order <= 0 ? 0 : std::min(order, kMaxBesselOrder); }
 
@@ -40,7 +47,7 @@ void BandPassFactor(const double* F, int m, double omega0, double B, FilterSecti
 int DesignBesselLowPass(double f2, double fs, int order, FilterSection* sections) {
   const int n = SupportedOrder(order);
   if (n == 0) return 0;
-  if (n == 2) f2 *= kOrder2LowPassShift;
+  if (n == 2) f2 = RaisedUpperEdge(f2, fs);
   const double omega = PrewarpedAnalogFrequency(f2, fs);
   double b[kMaxBilinearLength] = {};
   double a[kMaxBilinearLength];
@@ -77,7 +84,7 @@ int DesignBesselBandPass(double f1, double f2, double fs, int order, FilterSecti
   if (order < 2 || order > kMaxBesselOrder) return 0;
   if (order == 2) {
     f1 *= kOrder2HighPassShift;
-    f2 *= kOrder2LowPassShift;
+    f2 = RaisedUpperEdge(f2, fs);
   }
   const double omega1 = PrewarpedAnalogFrequency(f1, fs);
   const double omega2 = PrewarpedAnalogFrequency(f2, fs);

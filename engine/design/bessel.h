@@ -5,7 +5,9 @@
 // factors (bessel_factors.h) so that each band-pass section stays within order 4.
 //
 // Order 2 moves its frequencies first, so that the low and high pass are
-// -3 dB at the nominal frequency: f2 times 1.272 and f1 times 0.786.
+// -3 dB at the nominal frequency: f2 times 1.272 and f1 times 0.786. The
+// raised f2 goes no further than halfway from f2 to fs/2, so that an edge
+// near the Nyquist frequency is not carried past it.
 //
 // Sections are written unnormalised, into the sections given (preset to
 // identity by the caller); taps beyond a section's order are left as they were.

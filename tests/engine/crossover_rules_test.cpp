@@ -33,6 +33,7 @@ const FrequencyLimitCase kFrequencyLimitCases[] = {
     {48000, 1, 0, true, 100, 600, 601},      // above the band's own low edge
     {48000, 0, 0, true, 4, 5, 6},            // low pass: 6 Hz, low edge pulled to 5
     {48000, 0, 0, true, 300, 15, 300},
+    {48000, 0, 0, true, 15, 14, 15},  // onto the low edge: low edge pulled 1 Hz under it
     {48000, 3, 0, false, 30000, 21999,
      22000},  // high pass: 1 Hz under the ceiling, high edge pushed up
     {32000, 3, 0, false, 30000, 15999, 16000},
