@@ -1,0 +1,27 @@
+#include "support/block_runs.h"
+
+#include "engine/sample_block.h"
+#include "support/pin_set.h"
+#include "support/settings_ranges.h"
+
+namespace trivo_fuzz {
+
+void ProcessFiniteBlocks(trivo::PlugIn& effect, FuzzHost& host, int blocks, std::uint32_t seed) {
+  const bool wasRunning = effect.crossover().running();
+  if (!wasRunning) effect.Start();
+  host.CheckBracketsClosed();
+  const int blockLength = host.pinSampleCount;
+  PinSet pins;
+  for (int p = 0; p < kAllPins; ++p) pins.Configure(p, true, true, trivo::kSampleFloat64, blockLength);
+  for (int i = 0; i < blocks; ++i) {
+    pins.FillInputsFinite(seed + static_cast<std::uint32_t>(i));
+    host.CheckMayProcess();
+    effect.Process(pins.inputs(), pins.outputs(), 0);
+    pins.CheckOutputs(blockLength, true);
+  }
+  if (!wasRunning) effect.Stop();
+  host.CheckBracketsClosed();
+  CheckSettingsInRange(effect.crossover().settings(), effect.crossover().sampleRate());
+}
+
+}  // namespace trivo_fuzz
