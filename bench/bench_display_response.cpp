@@ -22,7 +22,7 @@
 #include "platform/gdiplus.h"
 #include "platform/resources.h"
 #include "platform/user_api.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 
 namespace trivo {
 namespace {

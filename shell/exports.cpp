@@ -5,7 +5,7 @@
 
 #include "resources/skin_resources.h"
 #include "shell/effect_name.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 #include "shell/plug_in.h"
 
 namespace {

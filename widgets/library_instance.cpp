@@ -1,10 +1,10 @@
 #include "widgets/library_instance.h"
 
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 
 namespace trivo {
 
-// The shell keeps the load address of the library's image, which is what the
+// The load address of the library's image, stored at load, is what the
 // layer's module handles are.
 kvwin::HINSTANCE LibraryInstance() {
   return static_cast<kvwin::HINSTANCE>(const_cast<void*>(LibraryModuleHandle()));

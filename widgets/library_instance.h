@@ -7,7 +7,7 @@
 
 namespace trivo {
 
-// The handle the shell stored when the library was loaded; null before.
+// The handle stored when the library was loaded; null before.
 kvwin::HINSTANCE LibraryInstance();
 
 }  // namespace trivo

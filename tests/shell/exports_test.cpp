@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 #include "support/loaded_effect.h"
 #include "support/raw_layout.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/resource_images.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 #include "support/base_widget_harness.h"
 #include "widgets/base_wnd.h"
 

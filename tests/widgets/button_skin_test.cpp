@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "resources/skin_resources.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 #include "support/knob_harness.h"
 #include "widgets/button.h"
 #include "widgets/check_button.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "resources/skin_resources.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 #include "support/drawing_parent.h"
 #include "widgets/gdiplus_bitmap.h"
 #include "widgets/image_slider.h"

@@ -7,7 +7,7 @@
 #include "platform/backend_control.h"
 #include "platform/gdiplus.h"
 #include "platform/user_api.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 
 namespace trivo::graph_test {
 

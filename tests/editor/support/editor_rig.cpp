@@ -10,7 +10,7 @@
 #include "platform/resources.h"
 #include "platform/user_api.h"
 #include "resources/skin_resources.h"
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 #include "widgets/base_wnd.h"
 
 namespace editor_test {

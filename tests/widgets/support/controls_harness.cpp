@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 
 namespace trivo::widget_test {
 

@@ -1,4 +1,4 @@
-#include "shell/module_handle.h"
+#include "resources/library_module.h"
 
 namespace trivo {
 namespace {
