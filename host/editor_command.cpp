@@ -75,6 +75,8 @@ int RunEditor(const CommandLineOptions& options) {
   kvwin::MoveWindow(editor, kEditorX, kEditorY, frame.right - frame.left, frame.bottom - frame.top,
                     kvwin::TRUE);
   kvwin::ShowWindow(editor, kvwin::SW_SHOW);
+  // The analyser works only while its spectrum is shown.
+  if (!ShowSpectrum(*program.session, editor, &error)) return Fail(plugin + ": " + error);
   const kvwin::HWND host = program.window->handle();
   kvwin::SetTimer(host, kWatchTimer, kWatchMs, nullptr);
 

@@ -1,6 +1,7 @@
 // `orvane editor [IN]`: the effect's editor in a real window on the X11
 // backend, while a processing thread runs IN or the test signal in a loop in
-// real time, so that the analyser is live. The file dialogs of the editor's
+// real time, so that the analyser is live (its spectrum toggle is clicked on
+// when it is off). The file dialogs of the editor's
 // load and save buttons are the layer's own dialog window. Ends when the
 // editor is closed (closing only hides it) or on SIGINT.
 #pragma once

@@ -34,49 +34,69 @@ int PumpMessages() {
   return total;
 }
 
-bool ClickEditorButton(HostSession& session, kvwin::HWND editor, kvwin::POINT corner,
-                       std::string* error) {
+bool ClickEditorControl(kvwin::HWND editor, kvwin::POINT corner, std::string* error) {
   const bool wasVisible = kvwin::IsWindowVisible(editor) != 0;
   if (!wasVisible) kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
   PumpMessages();
-
   auto hide = [&] {
     if (!wasVisible) kvwin::ShowWindow(editor, kvwin::SW_HIDE);
     PumpMessages();
   };
   kvwin::POINT probe = {corner.x + 1, corner.y + 1};
   kvwin::ClientToScreen(editor, &probe);
-  const kvwin::HWND button = kvwin::WindowFromPoint(probe);
-  if (button == nullptr || button == editor ||
-      kvwin::GetAncestor(button, kvwin::GA_ROOT) != editor) {
+  const kvwin::HWND control = kvwin::WindowFromPoint(probe);
+  if (control == nullptr || control == editor ||
+      kvwin::GetAncestor(control, kvwin::GA_ROOT) != editor) {
     hide();
-    *error = "the editor has no button at (" + std::to_string(corner.x) + ", " +
+    *error = "the editor has no control at (" + std::to_string(corner.x) + ", " +
              std::to_string(corner.y) + ")";
     return false;
   }
   kvwin::RECT frame{};
-  kvwin::GetWindowRect(button, &frame);
-  const int x = (frame.left + frame.right) / 2;
-  const int y = (frame.top + frame.bottom) / 2;
-
-  const std::size_t before = session.modalNotices().size();
+  kvwin::GetWindowRect(control, &frame);
   kvwin::AdvanceClock(kPauseBeforeClickMs);
-  kvwin::InjectMouseMove(x, y);
+  kvwin::InjectMouseMove((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
   PumpMessages();
   kvwin::InjectButton(0, kvwin::TRUE);
   PumpMessages();
   kvwin::InjectButton(0, kvwin::FALSE);
   PumpMessages();
-  // The pointer leaves the editor, so no button stays lit under it.
+  // The pointer leaves the editor, so no control stays lit under it.
   kvwin::RECT outer{};
   kvwin::GetWindowRect(editor, &outer);
   kvwin::InjectMouseMove(outer.right + 40, outer.bottom + 40);
   PumpMessages();
   hide();
+  return true;
+}
+
+bool ClickEditorButton(HostSession& session, kvwin::HWND editor, kvwin::POINT corner,
+                       std::string* error) {
+  const std::size_t before = session.modalNotices().size();
+  if (!ClickEditorControl(editor, corner, error)) return false;
   if (!OneModalFrameSince(session, before)) {
     *error = "the editor's button at (" + std::to_string(corner.x) + ", " +
              std::to_string(corner.y) + ") ran no file dialog (" +
              std::to_string(session.modalNotices().size() - before) + " modal notices)";
+    return false;
+  }
+  return true;
+}
+
+std::optional<bool> SpectrumShown(HostSession& session) {
+  const std::vector<std::uint8_t> state = session.SaveState();
+  if (state.size() < 4) return std::nullopt;
+  const std::uint32_t toggle = static_cast<std::uint32_t>(state[0]) | state[1] << 8 |
+                               state[2] << 16 | static_cast<std::uint32_t>(state[3]) << 24;
+  return toggle != 0;
+}
+
+bool ShowSpectrum(HostSession& session, kvwin::HWND editor, std::string* error) {
+  const std::optional<bool> shown = SpectrumShown(session);
+  if (!shown.has_value() || *shown) return true;
+  if (!ClickEditorControl(editor, kEditorSpectrumToggle, error)) return false;
+  if (SpectrumShown(session) != true) {
+    *error = "the display's spectrum toggle did not switch the analyser on";
     return false;
   }
   return true;

@@ -65,8 +65,10 @@ double PinFullScale(PinSampleFormat format) {
     case PinSampleFormat::kInt32: return 2147483648.0;
     case PinSampleFormat::kInt16: return 32768.0;
     case PinSampleFormat::kInt8: return 128.0;
-    default: return 1.0;
+    case PinSampleFormat::kFloat64:
+    case PinSampleFormat::kFloat32: return kFloatPinFullScale;
   }
+  return kFloatPinFullScale;
 }
 
 const char* PinFormatName(PinSampleFormat format) {
@@ -107,11 +109,14 @@ bool PinFormatFromFlags(std::int32_t flags, PinSampleFormat* format) {
 void ToPin(const double* normalised, int count, PinSampleFormat format, void* pin) {
   switch (format) {
     case PinSampleFormat::kFloat64:
-      std::memcpy(pin, normalised, sizeof(double) * static_cast<std::size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        const double v = normalised[i] * kFloatPinFullScale;
+        std::memcpy(static_cast<unsigned char*>(pin) + i * sizeof(double), &v, sizeof(double));
+      }
       break;
     case PinSampleFormat::kFloat32:
       for (int i = 0; i < count; ++i) {
-        const float v = static_cast<float>(normalised[i]);
+        const float v = static_cast<float>(normalised[i] * kFloatPinFullScale);
         std::memcpy(static_cast<unsigned char*>(pin) + i * sizeof(float), &v, sizeof(float));
       }
       break;
@@ -130,9 +135,11 @@ void ToPin(const double* normalised, int count, PinSampleFormat format, void* pi
 void FromPin(const void* pin, int count, PinSampleFormat format, double* normalised) {
   switch (format) {
     case PinSampleFormat::kFloat64:
-      std::memcpy(normalised, pin, sizeof(double) * static_cast<std::size_t>(count));
+      PinToDoubles<double>(pin, count, kFloatPinFullScale, normalised);
       break;
-    case PinSampleFormat::kFloat32: PinToDoubles<float>(pin, count, 1.0, normalised); break;
+    case PinSampleFormat::kFloat32:
+      PinToDoubles<float>(pin, count, kFloatPinFullScale, normalised);
+      break;
     case PinSampleFormat::kInt32:
       PinToDoubles<std::int32_t>(pin, count, PinFullScale(format), normalised);
       break;

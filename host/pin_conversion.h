@@ -1,7 +1,10 @@
 // Host side of the pin sample formats: the file's normalised floats (+-1.0 full
 // scale) to and from the samples the host puts on a pin. Integer pins carry
 // integer scale: a 16-bit pin holds +-32768, a 32-bit pin +-2147483648, an
-// 8-bit pin +-128.
+// 8-bit pin +-128. Float pins carry 16-bit integer scale, +-32768: the effect
+// takes 32768 as full scale for its spectrum analyser (unless integer samples
+// are 32-bit, which only s32 pins announce). The factor is a power of two, so
+// float samples go there and back exactly.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +14,13 @@ namespace trivo {
 
 enum class PinSampleFormat { kFloat64, kFloat32, kInt32, kInt16, kInt8 };
 
+constexpr double kFloatPinFullScale = 32768.0;
+
 // The format flag of the effect interface that announces this format.
 std::int32_t PinFormatFlag(PinSampleFormat format);
 // Bytes of one sample.
 int PinSampleBytes(PinSampleFormat format);
-// The value of a full-scale sample on the pin (1.0 for the float formats).
+// The value of a full-scale sample on the pin.
 double PinFullScale(PinSampleFormat format);
 // "f64", "f32", "s32", "s16", "s8".
 const char* PinFormatName(PinSampleFormat format);

@@ -65,6 +65,8 @@ int RunScreenshot(const CommandLineOptions& options) {
 
   BlockProcessor processor(*program.session);
   if (!processor.Start(&error)) return Fail(plugin + ": " + error);
+  // The analyser works only while its spectrum is shown and the effect runs.
+  if (!ShowSpectrum(*program.session, editor, &error)) return Fail(plugin + ": " + error);
   const auto wanted = static_cast<std::size_t>(kScreenshotSeconds * input.sampleRate);
   if (!RunWithTheClock(processor, input, std::min(wanted, input.left.size()), &error)) {
     return Fail(plugin + ": " + error);

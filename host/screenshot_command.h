@@ -2,7 +2,8 @@
 // seconds of IN or the test signal run through the started effect while the
 // layer's manual clock follows the audio, so that the editor's analyser timer
 // ticks as it would in real time; then the editor window (caption included)
-// is saved as a PNG.
+// is saved as a PNG. The display's spectrum toggle is clicked on first when
+// it is off, as the analyser works only while the spectrum is shown.
 #pragma once
 
 #include "host/command_line.h"

@@ -1,7 +1,7 @@
 // orvane editor: without a display it fails with one line; on a real X
-// display (an Xvfb of the test's own) it shows the editor, and ends with exit
-// status 0 when the editor's close box is clicked with real X input or when
-// SIGINT comes.
+// display (an Xvfb of the test's own) it shows the editor (the fake's and the
+// real effect's), and ends with exit status 0 when the editor's close box is
+// clicked with real X input or when SIGINT comes.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/bmp24.h"
 #include "support/host_test_support.h"
 #include "tests/host/fake_effect/fake_editor_protocol.h"
 
@@ -169,6 +170,18 @@ TEST_F(EditorCommandOnX, InterruptEndsTheCommand) {
   EXPECT_TRUE(WaitForEditorPixel(2, fake_editor::kTickBarTop + 2, fake_editor::kTickBarRgb));
   kill(orvane_, SIGINT);
   EXPECT_EQ(WaitForExit(orvane_), 0);
+}
+
+TEST_F(EditorCommandOnX, RealEditorShowsItsBackgroundAndClosesWithItsCloseBox) {
+  if (!testing::FileExists(testing::kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so not built";
+  const testing::Bmp24 background(testing::kEditorBackgroundBmp);
+  ASSERT_EQ(background.width(), 513);
+  StartEditor(testing::kRealEffectPath);
+  ASSERT_TRUE(WaitForEditorPixel(3, 100, background.At(3, 100))) << "the editor is shown";
+  EXPECT_TRUE(WaitForEditorPixel(507, 100, background.At(507, 100)));
+  Run({"mousemove", std::to_string(kEditorX + 513 - 10), std::to_string(kEditorY + kCaption / 2),
+       "click", "1"});
+  EXPECT_EQ(WaitForExit(orvane_), 0) << "closing only hides the editor, which ends the command";
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "support/bmp24.h"
 #include "support/host_test_support.h"
 #include "tests/host/fake_effect/fake_editor_protocol.h"
 
@@ -45,41 +47,24 @@ std::uint32_t PixelAt(cairo_surface_t* image, int x, int y) {
   return pixel & 0xFFFFFF;
 }
 
-// A 24-bit BMP as the skin generator writes it: 0xRRGGBB of (x, y), top row 0.
-class Bmp24 {
- public:
-  explicit Bmp24(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (bytes_.size() < 54 || bytes_[0] != 'B' || bytes_[1] != 'M' || Word(28, 2) != 24) return;
-    offset_ = Word(10, 4);
-    width_ = static_cast<int>(Word(18, 4));
-    const auto height = static_cast<std::int32_t>(Word(22, 4));
-    topDown_ = height < 0;
-    height_ = topDown_ ? -height : height;
+// Pixels of the plot area (display at (11, 22), plot (21, 22)-(469, 142) in
+// it) within 24 per channel of the colour.
+int PlotPixelsNear(cairo_surface_t* image, std::uint32_t rgb) {
+  int count = 0;
+  for (int y = kCaption + 22 + 22; y < kCaption + 22 + 142; ++y) {
+    for (int x = 11 + 21; x < 11 + 469; ++x) {
+      const std::uint32_t p = PixelAt(image, x, y);
+      bool near = true;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((p >> shift) & 0xFF);
+        const int b = static_cast<int>((rgb >> shift) & 0xFF);
+        near = near && std::abs(a - b) <= 24;
+      }
+      count += near;
+    }
   }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  std::uint32_t At(int x, int y) const {
-    const std::size_t stride = (static_cast<std::size_t>(width_) * 3 + 3) / 4 * 4;
-    const int row = topDown_ ? y : height_ - 1 - y;
-    const std::size_t at = offset_ + row * stride + static_cast<std::size_t>(x) * 3;
-    return static_cast<std::uint32_t>(bytes_[at + 2]) << 16 |
-           static_cast<std::uint32_t>(bytes_[at + 1]) << 8 | bytes_[at];
-  }
-
- private:
-  std::uint32_t Word(std::size_t at, int count) const {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes_[at + i];
-    return value;
-  }
-  std::vector<unsigned char> bytes_;
-  std::size_t offset_ = 0;
-  int width_ = 0;
-  int height_ = 0;
-  bool topDown_ = false;
-};
+  return count;
+}
 
 TEST(EditorScreenshot, FakeEditorPictureAfterTheAnalyserTicked) {
   ScratchDirectory dir;
@@ -122,15 +107,12 @@ TEST(EditorScreenshotRealEffect, EditorWithItsBackgroundUnderTheCaption) {
   ScratchDirectory dir;
   const ProgramRun run = RunOrvane({"screenshot", "--plugin", testing::kRealEffectPath, "-o",
                                     dir.File("editor.png")});
-  if (run.err.find("has no editor window") != std::string::npos) {
-    GTEST_SKIP() << "the effect's editor is not wired in yet";
-  }
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   Surface png = ReadPng(dir.File("editor.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(cairo_image_surface_get_width(png.get()), 513);
   EXPECT_EQ(cairo_image_surface_get_height(png.get()), 365 + kCaption);
-  const Bmp24 background(EDITOR_BACKGROUND_BMP);
+  const testing::Bmp24 background(testing::kEditorBackgroundBmp);
   ASSERT_EQ(background.width(), 513);
   ASSERT_EQ(background.height(), 365);
   // Places of the background that no control, text or the display covers.
@@ -139,6 +121,18 @@ TEST(EditorScreenshotRealEffect, EditorWithItsBackgroundUnderTheCaption) {
     EXPECT_EQ(PixelAt(png.get(), p[0], kCaption + p[1]), background.At(p[0], p[1]))
         << "client (" << p[0] << ", " << p[1] << ")";
   }
+
+  // The analyser ran: band 1's spectrum curve ("FFT1", pen 0xE16F6F) of the
+  // test signal's noise lies on the graph; silence puts it below the floor.
+  constexpr std::uint32_t kSpectrumPen1 = 0xE16F6F;
+  EXPECT_GT(PlotPixelsNear(png.get(), kSpectrumPen1), 100);
+  testing::WriteWav(dir.File("silence.wav"), 48000, 2, std::vector<double>(2 * 48000 * 3, 0.0));
+  const ProgramRun silent = RunOrvane({"screenshot", dir.File("silence.wav"), "--plugin",
+                                       testing::kRealEffectPath, "-o", dir.File("silent.png")});
+  ASSERT_EQ(silent.exitStatus, 0) << silent.err;
+  Surface quiet = ReadPng(dir.File("silent.png"));
+  ASSERT_TRUE(quiet);
+  EXPECT_EQ(PlotPixelsNear(quiet.get(), kSpectrumPen1), 0);
 }
 
 }  // namespace

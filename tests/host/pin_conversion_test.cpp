@@ -1,6 +1,7 @@
 // Host side of the pin formats: integer pins carry integer scale (a 16-bit
-// pin +-32768, a 32-bit pin +-2147483648, an 8-bit pin +-128), conversions
-// round, saturate at the integer range and come back exactly.
+// pin +-32768, a 32-bit pin +-2147483648, an 8-bit pin +-128), float pins
+// 16-bit scale; conversions round, saturate at the integer range and come
+// back exactly.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -51,6 +52,20 @@ TEST(PinConversion, IntegerPinsCarryIntegerScaleAndSaturate) {
     EXPECT_EQ(ReadPinInteger(pin, c.format), c.pinValue)
         << PinFormatName(c.format) << " of " << c.normalised;
   }
+}
+
+TEST(PinConversion, FloatPinsCarrySixteenBitScale) {
+  const double normalised[3] = {0.5, -1.0, 3.0 / 65536.0};
+  double wide[3] = {};
+  ToPin(normalised, 3, PinSampleFormat::kFloat64, wide);
+  EXPECT_EQ(wide[0], 16384.0);
+  EXPECT_EQ(wide[1], -32768.0);
+  EXPECT_EQ(wide[2], 1.5) << "no rounding on float pins";
+  float narrow[3] = {};
+  ToPin(normalised, 3, PinSampleFormat::kFloat32, narrow);
+  EXPECT_EQ(narrow[0], 16384.0f);
+  EXPECT_EQ(narrow[1], -32768.0f);
+  EXPECT_EQ(narrow[2], 1.5f);
 }
 
 TEST(PinConversion, EveryFormatReturnsRepresentableValuesExactly) {

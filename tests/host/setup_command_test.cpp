@@ -179,9 +179,6 @@ TEST(SetupCommandRealEffect, SavedSetupLoadsBackToTheSameState) {
       RunOrvane({"info", "--plugin", real, "--set", "9=2500", "--set", "4=2", "--set", "7=3",
                  "--set", "9=1200", "--set", "2=1", "--set", "20=1,0,1", "--save-state",
                  dir.File("changed.state"), "--save-setup", dir.File("out.dat")});
-  if (save.err.find("has no editor window") != std::string::npos) {
-    GTEST_SKIP() << "the effect's editor is not wired in yet";
-  }
   ASSERT_EQ(save.exitStatus, 0) << save.err;
   const std::vector<unsigned char> bytes = ReadBytes(dir.File("out.dat"));
   ASSERT_EQ(bytes.size(), kSetupBytes);
