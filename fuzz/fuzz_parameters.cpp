@@ -15,6 +15,7 @@
 #include "engine/sample_block.h"
 #include "support/fuzz_host.h"
 #include "support/pin_set.h"
+#include "support/reused_plug_in.h"
 #include "support/settings_ranges.h"
 
 namespace {
@@ -92,11 +93,12 @@ void AfterPinFormat(const kv::PinFormat& record, const trivo::PlugIn& effect, Ru
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static trivo_fuzz::FuzzHost host;
+  static trivo_fuzz::ReusedPlugIn reused(host);
+  trivo::PlugIn* effect = &reused.Fresh();
   FuzzedDataProvider in(data, size);
-  trivo_fuzz::FuzzHost host;
-  host.blockSize = in.ConsumeIntegralInRange<std::int32_t>(-4, 2048);
-  host.pinSampleCount = host.blockSize;
-  trivo_fuzz::LoadedPlugIn effect;
+  host.pinSampleCount = in.ConsumeIntegralInRange<std::int32_t>(-4, 2048);
+  effect->BlockSizeChanged(host.pinSampleCount, 1);
   RunState run;
 
   for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {

@@ -12,6 +12,7 @@
 #include "engine/sample_block.h"
 #include "support/fuzz_host.h"
 #include "support/pin_set.h"
+#include "support/reused_plug_in.h"
 #include "support/settings_ranges.h"
 
 namespace {
@@ -46,14 +47,17 @@ std::int32_t TakeCount(FuzzedDataProvider& in, int blockLength) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static trivo_fuzz::FuzzHost host;
+  static trivo_fuzz::ReusedPlugIn reused(host);
+  trivo::PlugIn* effect = &reused.Fresh();
   FuzzedDataProvider in(data, size);
-  trivo_fuzz::FuzzHost host;
   const int blockLength = in.ConsumeIntegralInRange(1, 1024);
-  host.blockSize = blockLength;
   host.pinSampleCount = blockLength;
-  trivo_fuzz::LoadedPlugIn effect;
-  if (in.ConsumeBool()) {
-    // Some bands through other shapes than the defaults.
+  effect->BlockSizeChanged(blockLength, 1);
+  if (in.ConsumeIntegralInRange(0, 15) == 0) {
+    // Now and then bands of other shapes than the defaults (rarely: every
+    // change of shape recomputes the display's response, and the next input
+    // has to load the fresh state again).
     for (int band = 1; band <= 4; ++band) {
       const std::int32_t values[4] = {band, in.ConsumeIntegralInRange(0, 2),
                                       in.ConsumeIntegralInRange(1, 4),
@@ -82,11 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       const std::vector<std::uint8_t> bytes =
           in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 256));
-      for (int p = 0; p < trivo_fuzz::kInputPins; ++p) pins.FillInput(p, bytes.data(), bytes.size());
+      for (int p = 0; p < trivo_fuzz::kInputPins; ++p)
+        pins.FillInput(p, bytes.data(), bytes.size());
     }
     allFinite = allFinite && pins.InputsModerate(blockLength);
     host.CheckMayProcess();
-    if (effect->Process(pins.inputs(), pins.outputs(), 0) != 1) trivo_fuzz::Fail("Process gave not 1");
+    if (effect->Process(pins.inputs(), pins.outputs(), 0) != 1)
+      trivo_fuzz::Fail("Process gave not 1");
     pins.CheckOutputs(blockLength, allFinite);
     host.CheckBracketsClosed();
   }

@@ -10,36 +10,31 @@
 #include "shell/state_stream.h"
 #include "support/block_runs.h"
 #include "support/fuzz_host.h"
+#include "support/reused_plug_in.h"
 #include "support/settings_ranges.h"
 
-namespace {
-
-std::vector<std::uint8_t> SaveAndLoadAgain(const std::vector<std::uint8_t>& state) {
-  trivo_fuzz::FuzzHost host;
-  trivo_fuzz::LoadedPlugIn effect;
-  host.ServeState(state.data(), state.size());
-  effect->LoadState();
-  host.CheckBracketsClosed();
-  effect->SaveState();
-  return host.written;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::uint8_t> saved;
-  {
-    trivo_fuzz::FuzzHost host;
-    trivo_fuzz::LoadedPlugIn effect;
-    host.ServeState(data, size);
-    effect->LoadState();
-    host.CheckBracketsClosed();
-    trivo_fuzz::CheckSettingsInRange(effect->crossover().settings(), host.sampleRate);
-    trivo_fuzz::ProcessFiniteBlocks(*effect, host, 3, 7);
-    effect->SaveState();
-    saved = host.written;
-  }
+  static trivo_fuzz::FuzzHost host;
+  static trivo_fuzz::ReusedPlugIn loading(host);
+  static trivo_fuzz::ReusedPlugIn reloading(host);
+
+  trivo::PlugIn& effect = loading.Fresh();
+  host.ServeState(data, size);
+  effect.LoadState();
+  host.CheckBracketsClosed();
+  trivo_fuzz::CheckSettingsInRange(effect.crossover().settings(), host.sampleRate);
+  trivo_fuzz::ProcessFiniteBlocks(effect, host, 3, 7);
+  host.written.clear();
+  effect.SaveState();
+  const std::vector<std::uint8_t> saved = host.written;
   if (saved.size() != trivo::kStateByteCount) trivo_fuzz::Fail("saved state of the wrong size");
-  if (SaveAndLoadAgain(saved) != saved) trivo_fuzz::Fail("saved state does not load back the same");
+
+  trivo::PlugIn& again = reloading.Fresh();
+  host.ServeState(saved.data(), saved.size());
+  again.LoadState();
+  host.CheckBracketsClosed();
+  host.written.clear();
+  again.SaveState();
+  if (host.written != saved) trivo_fuzz::Fail("saved state does not load back the same");
   return 0;
 }

@@ -3,7 +3,7 @@
 # and UBSan) and runs each for a bounded time through CTest. Not part of the
 # test suite. Usage: tools/run-fuzzers.sh [SECONDS_PER_FUZZER]   (default 20)
 # New corpus entries stay in build/x86_64-fuzz/fuzz/corpus/; a crash leaves
-# its input in the working directory as crash-<hash>.
+# its input in build/x86_64-fuzz/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"

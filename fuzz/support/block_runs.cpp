@@ -12,7 +12,8 @@ void ProcessFiniteBlocks(trivo::PlugIn& effect, FuzzHost& host, int blocks, std:
   host.CheckBracketsClosed();
   const int blockLength = host.pinSampleCount;
   PinSet pins;
-  for (int p = 0; p < kAllPins; ++p) pins.Configure(p, true, true, trivo::kSampleFloat64, blockLength);
+  for (int p = 0; p < kAllPins; ++p)
+    pins.Configure(p, true, true, trivo::kSampleFloat64, blockLength);
   for (int i = 0; i < blocks; ++i) {
     pins.FillInputsFinite(seed + static_cast<std::uint32_t>(i));
     host.CheckMayProcess();
