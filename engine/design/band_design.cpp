@@ -1,5 +1,7 @@
 #include "engine/design/band_design.h"
 
+#include <algorithm>
+
 #include "engine/design/bessel.h"
 #include "engine/design/butterworth.h"
 #include "engine/design/linkwitz_riley.h"
@@ -85,9 +87,19 @@ BandDesign SequentialBand(int kind, double f1, double f2, LowPass lowPass, HighP
   return d;
 }
 
+// The highest edge a band is designed at, as a fraction of fs. The settings
+// let an edge reach fs/2 at rates up to 44 kHz, where the prewarped
+// frequency tan(pi f / fs) grows without bound: within about 0.0001 fs of
+// fs/2 the steep designs get poles on or outside the unit circle.
+constexpr double kHighestEdgeFraction = 0.4995;
+
 }  // namespace
 
 BandDesign DesignBand(int filterKind, int prototype, int order, double f1, double f2, double fs) {
+  // Edges above the limit are designed at it, the lower edge still 1 Hz
+  // under the upper one as the settings keep it.
+  f2 = std::min(f2, kHighestEdgeFraction * fs);
+  f1 = std::min(f1, f2 - 1.0);
   switch (prototype) {
     case kLinkwitzRiley:
       return LinkwitzRileyBand(filterKind, order, f1, f2, fs);

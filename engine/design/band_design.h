@@ -45,7 +45,8 @@ struct BandDesign {
 
 // f1: lower crossover frequency (High Pass cutoff, Band Pass lower edge);
 // f2: upper one (Low Pass cutoff, Band Pass upper edge); fs: sample rate (> 0).
-// Kind, prototype and order may hold any value.
+// Kind, prototype and order may hold any value. An f2 above 0.4995 fs is
+// designed at 0.4995 fs, with f1 kept at least 1 Hz under it.
 BandDesign DesignBand(int filterKind, int prototype, int order, double f1, double f2, double fs);
 
 }  // namespace trivo
