@@ -9,8 +9,8 @@ namespace trivo {
 namespace {
 
 constexpr int kElfIdentSize = 16;
-constexpr unsigned char kElfClass32 = 1;
-constexpr unsigned char kElfClass64 = 2;
+[[maybe_unused]] constexpr unsigned char kElfClass32 = 1;
+[[maybe_unused]] constexpr unsigned char kElfClass64 = 2;
 constexpr std::uint16_t kElfMachine386 = 3;
 constexpr std::uint16_t kElfMachineX8664 = 62;
 constexpr std::uint16_t kElfTypeShared = 3;

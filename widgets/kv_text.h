@@ -31,7 +31,7 @@ class KVText : public KVObject {
   const char* Text() const { return text_; }
 
  private:
-  std::int32_t extra_ = kKind;
+  [[maybe_unused]] std::int32_t extra_ = kKind;  // the record's extra value, never read
   char text_[kTextCapacity] = {};
   kvwin::HDC target_;
   kvwin::HDC saved_dc_ = nullptr;

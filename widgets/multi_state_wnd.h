@@ -41,7 +41,7 @@ class MultiStateWnd : public BaseWnd {
   int frame_width_ = 0;
   int frame_count_ = kFrameCount;
   int current_frame_ = 0;
-  std::uint32_t strip_bitmap_id_ = kStripBitmapId;
+  [[maybe_unused]] std::uint32_t strip_bitmap_id_ = kStripBitmapId;  // kept as recorded, never read
 };
 
 }  // namespace trivo
