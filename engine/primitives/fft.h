@@ -6,9 +6,9 @@
 //   X[0], Re X[1], Im X[1], .., Re X[N/2-1], Im X[N/2-1], X[N/2]
 // (N = 2: X[0], X[1]; N = 1: X[0]).
 //
-// The spec holds every table, so a transform needs no trigonometry and, given
-// a work buffer of FftGetBufferSize bytes, no allocation. One spec may serve
-// concurrent transforms if each has its own work buffer.
+// An FftSpecReal holds every table, so a transform needs no trigonometry and,
+// given a work buffer of FftGetBufferSize bytes, no allocation. One FftSpecReal
+// may serve concurrent transforms if each has its own work buffer.
 #pragma once
 
 #include <cstdint>
