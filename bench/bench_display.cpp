@@ -59,10 +59,12 @@ void FillWithNoise(Crossover& crossover) {
   std::uint32_t state = 12345;
   for (ChannelSettings& channel : crossover.settings().channels) {
     for (BandSettings& band : channel.bands) {
-      for (double& sample : band.capture.history) {
+      std::vector<double> history(kSpectrumHistoryLength);
+      for (double& sample : history) {
         state = state * 1664525u + 1013904223u;
         sample = static_cast<double>(state) / 4294967296.0 - 0.5;
       }
+      band.capture.Append(history.data(), 1.0, kSpectrumHistoryLength);
     }
   }
 }

@@ -91,7 +91,7 @@ void SpectrumAnalyser::AnalyseBand(int band, int average) {
     // the curve is hidden anyway while its band is off.
     VecSet(floorDb, levels, kSpectrumBins);
   } else {
-    MeasureLevels(source.capture.history, band, average, levels);
+    MeasureLevels(source.capture.LatestHistory(), band, average, levels);
     // The floor onto the graph's bottom, 0 dB onto its top.
     VecAddConstInPlace(-floorDb, levels, kSpectrumBins);
     VecMulConstInPlace(kGraphSpan / -floorDb, levels, kSpectrumBins);
@@ -101,8 +101,8 @@ void SpectrumAnalyser::AnalyseBand(int band, int average) {
 }
 
 void SpectrumAnalyser::MeasureLevels(const double* history, int band, int average, double* levels) {
-  // One pass over the history that Process may be writing; the transform
-  // then works on a copy that holds still.
+  // The newest history Process published holds still until the next take;
+  // the transform works in place, on a copy.
   double* packed = magnitudes_.data();
   std::memcpy(packed, history, sizeof(double) * kSpectrumPoints);
   if (fftSpec_ == nullptr) {

@@ -9,10 +9,10 @@
 // points, visibility and mode, the fill button, redraw and timer id 1), so
 // the analysis can run on synthetic histories.
 //
-// Thread: the user-interface thread that owns the display. The histories are
-// read while Process may be writing them: each is copied in one pass into a
-// work buffer before it is transformed, so one analysis sees a history that
-// may mix two blocks but never changes under the transform.
+// Thread: the user-interface thread that owns the display, the one reader of
+// the band histories. Each analysis takes the newest history Process has
+// published (SpectrumCapture::LatestHistory), whole and ending at a block
+// boundary, while Process goes on writing others.
 #pragma once
 
 #include <cstdint>

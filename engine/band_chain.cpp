@@ -78,14 +78,7 @@ void DelayBand(BandSettings& band, double* scratch, int n) {
 }
 
 void CaptureBand(BandSettings& band, double inverseFullScale, int n) {
-  double* history = band.capture.history;
-  if (n < kSpectrumHistoryLength) {
-    std::memmove(history, history + n, static_cast<std::size_t>(kSpectrumHistoryLength - n) * sizeof(double));
-    VecMulConst(band.outputBlock, inverseFullScale, history + (kSpectrumHistoryLength - n), n);
-  } else {
-    VecMulConst(band.outputBlock + (n - kSpectrumHistoryLength), inverseFullScale, history,
-                kSpectrumHistoryLength);
-  }
+  band.capture.Append(band.outputBlock, inverseFullScale, n);
 }
 
 }  // namespace trivo

@@ -30,7 +30,8 @@ void ApplyBandGain(BandSettings& band, double masterGainLinear, int n);
 // band's delay line; scratch holds at least n values.
 void DelayBand(BandSettings& band, double* scratch, int n);
 
-// Appends outputBlock x inverseFullScale to the band's spectrum history.
+// Appends outputBlock x inverseFullScale to the band's spectrum history and
+// publishes it to the analyser.
 void CaptureBand(BandSettings& band, double inverseFullScale, int n);
 
 // A section count as stored, limited to the states that exist.

@@ -63,7 +63,7 @@ void ResetProcessingState(CrossoverSettings& settings) {
         IirSetDelayLine(band.design.previousStates[k], nullptr);
       }
       if (band.delayLine && band.delaySamples > 0) VecSet(0.0, band.delayLine, band.delaySamples);
-      VecSet(0.0, band.capture.history, kSpectrumHistoryLength);
+      band.capture.Clear();
     }
   }
 }

@@ -30,7 +30,7 @@ void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& set
 
 // The fresh start of processing: both chains' IIR memories zeroed, every
 // delay line zero-filled over its delaySamples values, every spectrum
-// history zero-filled.
+// history zero-filled (published as the newest one to the analyser).
 void ResetProcessingState(CrossoverSettings& settings);
 
 }  // namespace trivo

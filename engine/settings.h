@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/design/filter_section.h"
+#include "engine/spectrum_capture.h"
 
 namespace trivo {
 
@@ -30,7 +31,6 @@ constexpr int kChannelCount = 2;
 constexpr int kBandCount = 4;
 constexpr int kLockCount = 3;    // lock k joins bands k and k+1 (1-based)
 constexpr int kPresetCount = 3;  // A, B, C
-constexpr int kSpectrumHistoryLength = 8192;
 constexpr std::int32_t kMaxDelaySamples = 65536;
 
 // A band's designed filter: the current chain and the previous one that the
@@ -43,12 +43,6 @@ struct BandFilterDesign {
   IirState* previousStates[kMaxSections] = {};
   std::int32_t redesignRequested = 1;  // nothing clears it
   std::int32_t crossfadePending = 0;   // set by each design, cleared by one crossfaded block
-};
-
-// Each band's history of its last 8192 output samples, oldest first, scaled
-// so that full scale reads 1.0. Written by Process, read by the analyser.
-struct SpectrumCapture {
-  double history[kSpectrumHistoryLength] = {};
 };
 
 struct BandSettings {
@@ -66,7 +60,7 @@ struct BandSettings {
   BandFilterDesign design;
   std::int32_t slopeOrder = 4;  // filter order; 6 dB/oct per order; stored without validation
   double* outputBlock = nullptr;  // block buffer, owned
-  SpectrumCapture capture;
+  SpectrumCapture capture;  // written by Process, read by the analyser
   std::int32_t active = 1;
 };
 

@@ -27,7 +27,7 @@ TEST_P(SpectrumAveraging, SteadySineApproachesItsLevelGeometrically) {
   rig.crossover->SetFftFloor(c.floorDb);
   rig.crossover->Start(256);
   rig.analyser->OnEffectStart();
-  WriteBinSine(rig.History(0, 2), kBin, kAmplitude, 2.0);
+  WriteBinSine(rig.Capture(0, 2), kBin, kAmplitude, 2.0);
 
   for (int n = 0; n < c.ticks; ++n) rig.analyser->OnTimer();
 
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, SpectrumAveraging,
 
 TEST(SpectrumAveragingRefresh, RefreshWithoutAudioShowsTheNewSpectrumAndKeepsTheAverages) {
   AnalyserRig rig;
-  WriteBinSine(rig.History(0, 0), kBin, kAmplitude, 0.0);
+  WriteBinSine(rig.Capture(0, 0), kBin, kAmplitude, 0.0);
   for (int n = 0; n < 3; ++n) rig.analyser->OnTimer();
   const std::vector<double> before(rig.analyser->spectrumAverage(0),
                                    rig.analyser->spectrumAverage(0) + kSpectrumBins);
@@ -65,7 +65,7 @@ TEST(SpectrumAveragingRefresh, RefreshWithoutAudioShowsTheNewSpectrumAndKeepsThe
 
 TEST(SpectrumAveragingRefresh, EffectStartResetsTheAveragesToTheFloorLessOne) {
   AnalyserRig rig;
-  for (int band = 0; band < 4; ++band) WriteBinSine(rig.History(0, band), kBin, 1.0, 0.0);
+  for (int band = 0; band < 4; ++band) WriteBinSine(rig.Capture(0, band), kBin, 1.0, 0.0);
   rig.analyser->OnTimer();
   rig.crossover->SetFftFloor(-50);
   rig.crossover->Start(128);

@@ -28,7 +28,7 @@ TEST_P(SpectrumSineLevel, PeakSitsAtTheSineBinWithTheSmoothedLevel) {
   AnalyserRig rig;
   rig.crossover->SetFftFloor(c.floorDb);
   const double amplitude = std::pow(10.0, c.amplitudeDb / 20.0);
-  WriteBinSine(rig.History(0, 1), c.bin, amplitude, 0.3);
+  WriteBinSine(rig.Capture(0, 1), c.bin, amplitude, 0.3);
 
   rig.analyser->AnalyseSpectrum(0);
 
@@ -62,8 +62,8 @@ TEST(SpectrumFloor, FullScaleReachesTheTopAndLevelsUnderTheFloorFallBelowTheBott
   for (int floorDb : {-20, -80, -200}) {
     AnalyserRig rig;
     rig.crossover->SetFftFloor(floorDb);
-    WriteBinSine(rig.History(0, 0), 10, 1.0, 0.0);   // 0 dBFS
-    WriteBinSine(rig.History(0, 2), 10, 0.05, 0.0);  // -26 dBFS
+    WriteBinSine(rig.Capture(0, 0), 10, 1.0, 0.0);   // 0 dBFS
+    WriteBinSine(rig.Capture(0, 2), 10, 0.05, 0.0);  // -26 dBFS
     rig.analyser->AnalyseSpectrum(0);
     EXPECT_NEAR(rig.analyser->shownLevels(0)[10], 38.0, 1e-9) << floorDb;
     const double quiet = rig.analyser->shownLevels(2)[10];
@@ -88,7 +88,7 @@ class SpectrumCurveGrid : public ::testing::TestWithParam<RateCase> {};
 TEST_P(SpectrumCurveGrid, FlatSpectrumGivesAFlatCurveOverTheGridBelowNyquist) {
   const RateCase& c = GetParam();
   AnalyserRig rig(c.rate);
-  rig.History(0, 3)[777] = 1.0;
+  WriteImpulse(rig.Capture(0, 3), 777, 1.0);
   rig.analyser->AnalyseSpectrum(0);
 
   const double level = GraphLevel(20.0 * std::log10(1.0 / 4096.0), -80);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, SpectrumCurveGrid,
 TEST(SpectrumCurve, HighestPointIsTheGridFrequencyNearestTheSine) {
   AnalyserRig rig(48000);
   const int bin = 12;  // 70.3125 Hz, below the smoothing's first widening
-  WriteBinSine(rig.History(0, 0), bin, 0.5, 1.0);
+  WriteBinSine(rig.Capture(0, 0), bin, 0.5, 1.0);
   rig.analyser->AnalyseSpectrum(0);
 
   const double sineLog = std::log10(bin * 48000.0 / 8192.0);
@@ -124,7 +124,7 @@ TEST(SpectrumCurve, HighestPointIsTheGridFrequencyNearestTheSine) {
 
 TEST(SpectrumBands, BandSwitchedOffIsHiddenAtTheFloorAndTheOthersFollowTheirHistories) {
   AnalyserRig rig;
-  for (int band = 0; band < 4; ++band) WriteBinSine(rig.History(0, band), 8 + band, 1.0, 0.0);
+  for (int band = 0; band < 4; ++band) WriteBinSine(rig.Capture(0, band), 8 + band, 1.0, 0.0);
   rig.analyser->OnSpectrumToggle(1);
   rig.crossover->SetBandActive(0, 1, 0, false);
   rig.analyser->UpdateCurveVisibility();  // as the display does when a band goes off
@@ -143,8 +143,8 @@ TEST(SpectrumBands, BandSwitchedOffIsHiddenAtTheFloorAndTheOthersFollowTheirHist
 
 TEST(SpectrumBands, TheCurrentChannelIsAnalysed) {
   AnalyserRig rig;
-  WriteBinSine(rig.History(0, 0), 5, 1.0, 0.0);
-  WriteBinSine(rig.History(1, 0), 9, 1.0, 0.0);
+  WriteBinSine(rig.Capture(0, 0), 5, 1.0, 0.0);
+  WriteBinSine(rig.Capture(1, 0), 9, 1.0, 0.0);
   rig.crossover->SetBandActive(1, 2, 0, false);
   for (int channel : {1, 2}) {
     rig.crossover->SetCurrentChannel(channel);

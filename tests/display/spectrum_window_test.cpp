@@ -51,7 +51,12 @@ class SpectrumWindowTest : public graph_test::GraphWindowTest {
     GraphWindowTest::TearDown();
   }
 
-  void ImpulseInBand1() { crossover().settings().channels[0].bands[0].capture.history[4000] = 1.0; }
+  void ImpulseInBand1() {
+    std::vector<double> history(kSpectrumHistoryLength, 0.0);
+    history[4000] = 1.0;
+    crossover().settings().channels[0].bands[0].capture.Append(history.data(), 1.0,
+                                                               kSpectrumHistoryLength);
+  }
   void Ticks(int count) {
     for (int n = 0; n < count; ++n) {
       kvwin::AdvanceClock(kAnalyserPeriodMs);

@@ -23,7 +23,8 @@ void FillMemories(Crossover& c) {
         IirSetDelayLine(band.design.previousStates[k], memory);
       }
       for (int i = 0; i < band.delaySamples; ++i) band.delayLine[i] = 5;
-      band.capture.history[kSpectrumHistoryLength - 1] = 6;
+      const double newest = 6;
+      band.capture.Append(&newest, 1.0, 1);
     }
   }
 }
@@ -41,7 +42,7 @@ bool MemoriesAreZero(Crossover& c) {
       for (int i = 0; i < band.delaySamples; ++i) {
         if (band.delayLine[i] != 0) return false;
       }
-      if (band.capture.history[kSpectrumHistoryLength - 1] != 0) return false;
+      if (band.capture.LatestHistory()[kSpectrumHistoryLength - 1] != 0) return false;
     }
   }
   return true;

@@ -30,7 +30,7 @@ std::vector<double> Scaled(const std::vector<double>& x, double factor) {
 }
 
 std::vector<double> HistoryTail(const BandSettings& band, int n) {
-  const double* h = band.capture.history;
+  const double* h = band.capture.LatestHistory();
   return std::vector<double>(h + kSpectrumHistoryLength - n, h + kSpectrumHistoryLength);
 }
 
@@ -100,7 +100,7 @@ TEST_P(ProcessSilenceTest, SilentBandsGiveZerosAndKeepTheirMemories) {
         EXPECT_EQ(out, std::vector<double>(kBlock, 0.0));
         EXPECT_EQ(HistoryTail(rig_.band(ch, b), kBlock), std::vector<double>(kBlock, 0.0));
         // The previous block's capture moved left by one block.
-        EXPECT_NE(rig_.band(ch, b).capture.history[kSpectrumHistoryLength - kBlock - 1], 0.0);
+        EXPECT_NE(rig_.band(ch, b).capture.LatestHistory()[kSpectrumHistoryLength - kBlock - 1], 0.0);
       } else {
         EXPECT_NE(out, std::vector<double>(kBlock, 0.0));
       }
@@ -181,7 +181,7 @@ TEST_P(ProcessGainTest, GainIsMasterTimesBandWithPolarity) {
   for (int i = 0; i < kBlock; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     EXPECT_EQ(out[k], c.expected * filtered[k]) << i;
-    EXPECT_EQ(rig_.band(1, 3).capture.history[kSpectrumHistoryLength - kBlock + i], out[k] * (1.0 / kRigFullScale));
+    EXPECT_EQ(rig_.band(1, 3).capture.LatestHistory()[kSpectrumHistoryLength - kBlock + i], out[k] * (1.0 / kRigFullScale));
   }
 }
 
@@ -248,7 +248,7 @@ TEST(ProcessIntegerPinsTest, SixteenBitPinsConvertInAndOut) {
   const std::int16_t expected[4] = {1500, -1501, -20536, -4};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(out[2][i], expected[i]) << i;
   EXPECT_EQ(out[2][4], 0x5A5A);
-  EXPECT_EQ(rig.band(0, 2).capture.history[kSpectrumHistoryLength - 2], 45000.0 / kRigFullScale);
+  EXPECT_EQ(rig.band(0, 2).capture.LatestHistory()[kSpectrumHistoryLength - 2], 45000.0 / kRigFullScale);
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistories) {
       }
       rig.SetDelay(c, b, 3 + b);
       for (int i = 0; i < 3 + b; ++i) band.delayLine[i] = 9.0;
-      for (double& h : band.capture.history) h = 0.5;
+      const std::vector<double> half(kSpectrumHistoryLength, 0.5);
+      band.capture.Append(half.data(), 1.0, kSpectrumHistoryLength);
+      band.capture.LatestHistory();  // the reader holds the dirty history
     }
   }
   ResetProcessingState(rig.settings());
@@ -98,7 +100,7 @@ TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistories) {
         EXPECT_EQ(previous, (Memory{}));
       }
       EXPECT_TRUE(AllZero(band.delayLine, band.delaySamples));
-      EXPECT_TRUE(AllZero(band.capture.history, kSpectrumHistoryLength));
+      EXPECT_TRUE(AllZero(band.capture.LatestHistory(), kSpectrumHistoryLength));
     }
   }
 }

@@ -37,7 +37,7 @@ TEST_P(ProcessDelayTest, OutputIsTheInputShiftedByTheDelay) {
     input.insert(input.end(), x.begin(), x.end());
     output.insert(output.end(), y.begin(), y.end());
     // The capture records the delayed output.
-    EXPECT_EQ(rig.band(1, 2).capture.history[kSpectrumHistoryLength - 1], y.back() / kRigFullScale);
+    EXPECT_EQ(rig.band(1, 2).capture.LatestHistory()[kSpectrumHistoryLength - 1], y.back() / kRigFullScale);
   }
   for (std::size_t i = 0; i < output.size(); ++i) {
     const double expected = i < static_cast<std::size_t>(c.delay) ? 0.0 : 2.0 * input[i - static_cast<std::size_t>(c.delay)];

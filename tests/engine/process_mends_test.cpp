@@ -53,7 +53,7 @@ TEST_P(ProcessCountTest, ProcessesWhatFitsAndLeavesTheRestOfThePins) {
     }
     EXPECT_TRUE(pins.OutputGuardsIntact(p, c.written));
   }
-  const double* history = rig.band(1, 3).capture.history;
+  const double* history = rig.band(1, 3).capture.LatestHistory();
   for (int i = 0; i < kSpectrumHistoryLength; ++i) {
     const int fromEnd = kSpectrumHistoryLength - i;  // 1 for the newest
     const double expected = fromEnd <= c.processed ? (1.0 + c.processed - fromEnd) / kRigFullScale : 0.0;
@@ -86,7 +86,7 @@ TEST(ProcessWithoutBuffersTest, WritesNothingBeforeAllocationOrAfterRelease) {
   ReleaseProcessingBuffers(rig.buffers(), rig.settings());
   Process(rig, pins);  // released again
   for (int p = 0; p < 8; ++p) EXPECT_TRUE(pins.OutputGuardsIntact(p, 0)) << p;
-  EXPECT_EQ(rig.band(0, 0).capture.history[kSpectrumHistoryLength - 1], 0.0);
+  EXPECT_EQ(rig.band(0, 0).capture.LatestHistory()[kSpectrumHistoryLength - 1], 0.0);
 }
 
 TEST(ProcessWithoutBuffersTest, NegativeSampleRateWritesNothing) {

@@ -1,6 +1,7 @@
 #include "spectrum_rig.h"
 
 #include <cmath>
+#include <vector>
 
 namespace trivo::spectrum_test {
 
@@ -31,11 +32,20 @@ FrequencyGrid GridForRate(double rate) {
 
 double GraphLevel(double db, double floorDb) { return -38.0 + 76.0 * (db - floorDb) / -floorDb; }
 
-void WriteBinSine(double* history, int bin, double amplitude, double phase) {
+void WriteBinSine(SpectrumCapture& capture, int bin, double amplitude, double phase) {
   const double pi = std::acos(-1.0);
-  for (int n = 0; n < 8192; ++n) {
-    history[n] = amplitude * std::cos(2.0 * pi * bin * n / 8192.0 + phase);
+  std::vector<double> history(kSpectrumHistoryLength);
+  for (int n = 0; n < kSpectrumHistoryLength; ++n) {
+    history[static_cast<std::size_t>(n)] =
+        amplitude * std::cos(2.0 * pi * bin * n / 8192.0 + phase);
   }
+  capture.Append(history.data(), 1.0, kSpectrumHistoryLength);
+}
+
+void WriteImpulse(SpectrumCapture& capture, int index, double value) {
+  std::vector<double> history(kSpectrumHistoryLength, 0.0);
+  history[static_cast<std::size_t>(index)] = value;
+  capture.Append(history.data(), 1.0, kSpectrumHistoryLength);
 }
 
 AnalyserRig::AnalyserRig(int sampleRate)

@@ -49,15 +49,19 @@ FrequencyGrid GridForRate(double rate);
 // The graph level of a dB value over the floor: floor at -38, 0 dB at +38.
 double GraphLevel(double db, double floorDb);
 
-// amplitude cos(2 pi bin n / 8192 + phase), n = 0..8191, into `history`.
-void WriteBinSine(double* history, int bin, double amplitude, double phase);
+// amplitude cos(2 pi bin n / 8192 + phase), n = 0..8191, published as the
+// capture's whole history.
+void WriteBinSine(SpectrumCapture& capture, int bin, double amplitude, double phase);
+
+// A history of zeros but `value` at `index`, published as the capture's.
+void WriteImpulse(SpectrumCapture& capture, int index, double value);
 
 // A crossover (on the heap: its records are large), a grid for its rate and
 // an analyser on the recorder.
 struct AnalyserRig {
   explicit AnalyserRig(int sampleRate = 48000);
-  double* History(int channel, int band) {
-    return crossover->settings().channels[channel].bands[band].capture.history;
+  SpectrumCapture& Capture(int channel, int band) {
+    return crossover->settings().channels[channel].bands[band].capture;
   }
 
   SilentHost host;
