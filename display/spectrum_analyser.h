@@ -127,7 +127,7 @@ class SpectrumAnalyser {
   const double* curveY(int band) const { return curveY_[band]; }
 
   // The FFT of order 13 and its work buffer, shared with the response
-  // computation on the same thread (null when the spec could not be made).
+  // computation on the same thread (null when the FftSpecReal could not be made).
   const FftSpecReal* fftSpec() const { return fftSpec_; }
   std::uint8_t* fftWorkBuffer() { return workBuffer_.empty() ? nullptr : workBuffer_.data(); }
 
