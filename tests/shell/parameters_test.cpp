@@ -17,11 +17,11 @@ class Parameters : public LoadedEffect {
 };
 
 std::vector<std::uint8_t> IntBytes(std::initializer_list<std::int32_t> values) {
-  std::vector<std::uint8_t> out;
+  std::vector<std::uint8_t> out(values.size() * 4);
+  std::uint8_t* at = out.data();
   for (std::int32_t v : values) {
-    std::uint8_t b[4];
-    trivo::StoreInt32(b, v);
-    out.insert(out.end(), b, b + 4);
+    trivo::StoreInt32(at, v);
+    at += 4;
   }
   return out;
 }
