@@ -5,9 +5,8 @@
 #include <cstdlib>
 
 #include "host/block_processor.h"
-#include "host/command_input.h"
+#include "host/editor_program.h"
 #include "host/editor_session.h"
-#include "host/program_session.h"
 #include "host/real_time_player.h"
 #include "platform/backend_control.h"
 #include "platform/file_dialog.h"
@@ -53,19 +52,13 @@ void RunMessages(kvwin::HWND editor, const RealTimePlayer& player) {
 
 int RunEditor(const CommandLineOptions& options) {
   if (!kvwin::SelectBackend("x11")) return Fail(NoDisplayReason());
-  std::string error;
-  StereoSignal input;
-  if (!ReadCommandInput(options, &input, &error)) return Fail(error);
-  ProgramSession program;
-  if (!OpenProgramSession(options, input.sampleRate, &program, &error)) return Fail(error);
-  bool usageError = false;
-  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
-    Fail(error);
-    return usageError ? 2 : 1;
-  }
+  EditorProgram prepared;
+  if (const int status = PrepareEditorProgram(options, &prepared); status != 0) return status;
+  ProgramSession& program = prepared.program;
+  const StereoSignal& input = prepared.input;
+  const kvwin::HWND editor = prepared.editor;
   const std::string& plugin = program.library->path();
-  const kvwin::HWND editor = EditorWindowOf(*program.session);
-  if (editor == nullptr) return Fail(plugin + ": the effect has no editor window");
+  std::string error;
 
   BlockProcessor processor(*program.session);
   if (!processor.Start(&error)) return Fail(plugin + ": " + error);

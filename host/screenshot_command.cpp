@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "host/block_processor.h"
-#include "host/command_input.h"
+#include "host/editor_program.h"
 #include "host/editor_session.h"
-#include "host/program_session.h"
 #include "platform/backend_control.h"
 
 namespace trivo {
@@ -47,19 +46,13 @@ bool RunWithTheClock(BlockProcessor& processor, const StereoSignal& input, std::
 
 int RunScreenshot(const CommandLineOptions& options) {
   if (!kvwin::SelectBackend("headless")) return Fail("screenshot: the headless backend is missing");
-  std::string error;
-  StereoSignal input;
-  if (!ReadCommandInput(options, &input, &error)) return Fail(error);
-  ProgramSession program;
-  if (!OpenProgramSession(options, input.sampleRate, &program, &error)) return Fail(error);
-  bool usageError = false;
-  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
-    Fail(error);
-    return usageError ? 2 : 1;
-  }
+  EditorProgram prepared;
+  if (const int status = PrepareEditorProgram(options, &prepared); status != 0) return status;
+  ProgramSession& program = prepared.program;
+  const StereoSignal& input = prepared.input;
+  const kvwin::HWND editor = prepared.editor;
   const std::string& plugin = program.library->path();
-  const kvwin::HWND editor = EditorWindowOf(*program.session);
-  if (editor == nullptr) return Fail(plugin + ": the effect has no editor window");
+  std::string error;
   kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
   PumpMessages();
 

@@ -1,0 +1,26 @@
+// The start the editor commands (screenshot, editor) share: the command's
+// input read, the effect loaded with the session options applied, and the
+// instance's editor window found.
+//
+// [ui] Runs on the thread that owns the windows, after a backend was chosen.
+#pragma once
+
+#include "host/command_line.h"
+#include "host/program_session.h"
+#include "host/stereo_signal.h"
+#include "platform/user_api.h"
+
+namespace trivo {
+
+struct EditorProgram {
+  StereoSignal input;
+  ProgramSession program;
+  kvwin::HWND editor = nullptr;
+};
+
+// Prepares *out. On failure prints one line naming the file and the reason
+// and returns the exit status (2 for a usage error in --set, else 1); 0 when
+// the editor is ready.
+int PrepareEditorProgram(const CommandLineOptions& options, EditorProgram* out);
+
+}  // namespace trivo
