@@ -12,10 +12,6 @@
 namespace kvwin {
 namespace {
 
-bool OrderIsValid(MatrixOrder order) {
-  return order == MatrixOrderPrepend || order == MatrixOrderAppend;
-}
-
 bool IsFinite(double v) { return std::isfinite(v); }
 
 }  // namespace
@@ -100,33 +96,20 @@ Status GdipResetWorldTransform(GpGraphics* graphics) {
 }
 
 Status GdipMultiplyWorldTransform(GpGraphics* graphics, const GpMatrix* matrix, MatrixOrder order) {
-  if (!graphics || !matrix || !OrderIsValid(order)) return InvalidParameter;
-  CombineMatrix(graphics->world, matrix->m, order);
-  return Ok;
+  return graphics && matrix ? MultiplyTransform(graphics->world, matrix->m, order)
+                            : InvalidParameter;
 }
 
 Status GdipTranslateWorldTransform(GpGraphics* graphics, REAL dx, REAL dy, MatrixOrder order) {
-  if (!graphics || !OrderIsValid(order)) return InvalidParameter;
-  cairo_matrix_t operation;
-  cairo_matrix_init_translate(&operation, dx, dy);
-  CombineMatrix(graphics->world, operation, order);
-  return Ok;
+  return graphics ? TranslateTransform(graphics->world, dx, dy, order) : InvalidParameter;
 }
 
 Status GdipScaleWorldTransform(GpGraphics* graphics, REAL sx, REAL sy, MatrixOrder order) {
-  if (!graphics || !OrderIsValid(order)) return InvalidParameter;
-  cairo_matrix_t operation;
-  cairo_matrix_init_scale(&operation, sx, sy);
-  CombineMatrix(graphics->world, operation, order);
-  return Ok;
+  return graphics ? ScaleTransform(graphics->world, sx, sy, order) : InvalidParameter;
 }
 
 Status GdipRotateWorldTransform(GpGraphics* graphics, REAL angle, MatrixOrder order) {
-  if (!graphics || !OrderIsValid(order)) return InvalidParameter;
-  cairo_matrix_t operation;
-  cairo_matrix_init_rotate(&operation, static_cast<double>(angle) * (3.14159265358979323846 / 180.0));
-  CombineMatrix(graphics->world, operation, order);
-  return Ok;
+  return graphics ? RotateTransform(graphics->world, angle, order) : InvalidParameter;
 }
 
 Status GdipSetClipRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL height,

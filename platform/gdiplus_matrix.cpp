@@ -65,34 +65,51 @@ Status GdipGetMatrixElements(const GpMatrix* matrix, REAL* elements) {
   return Ok;
 }
 
-Status GdipTranslateMatrix(GpMatrix* matrix, REAL dx, REAL dy, MatrixOrder order) {
-  if (!matrix || !OrderIsValid(order)) return InvalidParameter;
+Status TranslateTransform(cairo_matrix_t& target, REAL dx, REAL dy, MatrixOrder order) {
+  if (!OrderIsValid(order)) return InvalidParameter;
   cairo_matrix_t operation;
   cairo_matrix_init_translate(&operation, dx, dy);
-  CombineMatrix(matrix->m, operation, order);
+  CombineMatrix(target, operation, order);
   return Ok;
+}
+
+Status ScaleTransform(cairo_matrix_t& target, REAL sx, REAL sy, MatrixOrder order) {
+  if (!OrderIsValid(order)) return InvalidParameter;
+  cairo_matrix_t operation;
+  cairo_matrix_init_scale(&operation, sx, sy);
+  CombineMatrix(target, operation, order);
+  return Ok;
+}
+
+Status RotateTransform(cairo_matrix_t& target, REAL angle, MatrixOrder order) {
+  if (!OrderIsValid(order)) return InvalidParameter;
+  cairo_matrix_t operation;
+  cairo_matrix_init_rotate(&operation, static_cast<double>(angle) * (3.14159265358979323846 / 180.0));
+  CombineMatrix(target, operation, order);
+  return Ok;
+}
+
+Status MultiplyTransform(cairo_matrix_t& target, const cairo_matrix_t& operation,
+                         MatrixOrder order) {
+  if (!OrderIsValid(order)) return InvalidParameter;
+  CombineMatrix(target, operation, order);
+  return Ok;
+}
+
+Status GdipTranslateMatrix(GpMatrix* matrix, REAL dx, REAL dy, MatrixOrder order) {
+  return matrix ? TranslateTransform(matrix->m, dx, dy, order) : InvalidParameter;
 }
 
 Status GdipScaleMatrix(GpMatrix* matrix, REAL sx, REAL sy, MatrixOrder order) {
-  if (!matrix || !OrderIsValid(order)) return InvalidParameter;
-  cairo_matrix_t operation;
-  cairo_matrix_init_scale(&operation, sx, sy);
-  CombineMatrix(matrix->m, operation, order);
-  return Ok;
+  return matrix ? ScaleTransform(matrix->m, sx, sy, order) : InvalidParameter;
 }
 
 Status GdipRotateMatrix(GpMatrix* matrix, REAL angle, MatrixOrder order) {
-  if (!matrix || !OrderIsValid(order)) return InvalidParameter;
-  cairo_matrix_t operation;
-  cairo_matrix_init_rotate(&operation, static_cast<double>(angle) * (3.14159265358979323846 / 180.0));
-  CombineMatrix(matrix->m, operation, order);
-  return Ok;
+  return matrix ? RotateTransform(matrix->m, angle, order) : InvalidParameter;
 }
 
 Status GdipMultiplyMatrix(GpMatrix* matrix, const GpMatrix* other, MatrixOrder order) {
-  if (!matrix || !other || !OrderIsValid(order)) return InvalidParameter;
-  CombineMatrix(matrix->m, other->m, order);
-  return Ok;
+  return matrix && other ? MultiplyTransform(matrix->m, other->m, order) : InvalidParameter;
 }
 
 }  // namespace kvwin

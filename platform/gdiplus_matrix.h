@@ -25,5 +25,12 @@ KVWIN_API Status GdipMultiplyMatrix(GpMatrix* matrix, const GpMatrix* other, Mat
 
 // Internal: combines `operation` with `target` in the given order.
 void CombineMatrix(cairo_matrix_t& target, const cairo_matrix_t& operation, MatrixOrder order);
+// Internal: the translate, scale, rotate (degrees) and multiply steps shared by
+// matrices and graphics world transforms; InvalidParameter for a bad order.
+Status TranslateTransform(cairo_matrix_t& target, REAL dx, REAL dy, MatrixOrder order);
+Status ScaleTransform(cairo_matrix_t& target, REAL sx, REAL sy, MatrixOrder order);
+Status RotateTransform(cairo_matrix_t& target, REAL angle, MatrixOrder order);
+Status MultiplyTransform(cairo_matrix_t& target, const cairo_matrix_t& operation,
+                         MatrixOrder order);
 
 }  // namespace kvwin
