@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace trivo {
@@ -24,6 +25,25 @@ bool ParseBoundedInteger(const std::string& text, std::int32_t low, std::int32_t
   const long long parsed = std::strtoll(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
   *value = static_cast<std::int32_t>(parsed);
+  return true;
+}
+
+// NAME_OR_INDEX=VALUE; false when there is no '=' or nothing before it.
+bool SplitSetting(const std::string& text, ParameterSetting* setting) {
+  const std::size_t split = text.find('=');
+  if (split == std::string::npos || split == 0) return false;
+  *setting = {text.substr(0, split), text.substr(split + 1)};
+  return true;
+}
+
+// A time in seconds: a finite number, zero or more.
+bool ParseSeconds(const std::string& text, double* seconds) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || parsed < 0.0) return false;
+  *seconds = parsed;
   return true;
 }
 
@@ -156,11 +176,26 @@ class Parser {
     }
     if (name == "--set") {
       if (!TakeValue(name, attached, hasAttached, &value)) return false;
-      const std::size_t split = value.find('=');
-      if (split == std::string::npos || split == 0) {
+      ParameterSetting setting;
+      if (!SplitSetting(value, &setting)) {
         return Fail("--set " + value + ": expected NAME_OR_INDEX=VALUE").ok;
       }
-      o.settings.push_back({value.substr(0, split), value.substr(split + 1)});
+      o.settings.push_back(setting);
+      return true;
+    }
+    if (name == "--set-at") {
+      if (!TakeValue(name, attached, hasAttached, &value)) return false;
+      const std::size_t colon = value.find(':');
+      TimedParameterSetting timed;
+      if (colon == std::string::npos || !ParseSeconds(value.substr(0, colon), &timed.seconds) ||
+          !SplitSetting(value.substr(colon + 1), &timed.setting)) {
+        return Fail("--set-at " + value + ": expected SECONDS:NAME_OR_INDEX=VALUE").ok;
+      }
+      if (!o.timedSettings.empty() && timed.seconds < o.timedSettings.back().seconds) {
+        return Fail("--set-at " + value + ": earlier than the --set-at before it; give them in time order").ok;
+      }
+      timed.text = value;
+      o.timedSettings.push_back(timed);
       return true;
     }
     Fail("unknown option " + name);
@@ -169,6 +204,9 @@ class Parser {
 
   bool CheckCombination() {
     const CommandLineOptions& o = result_.options;
+    if (!o.timedSettings.empty() && o.command != Command::kRender) {
+      return Fail("--set-at applies to render only").ok;
+    }
     switch (o.command) {
       case Command::kInfo:
         if (!o.input.empty()) return Fail("info takes no input file (" + o.input + ")").ok;
@@ -219,6 +257,10 @@ std::string UsageText() {
          "  --set NAME_OR_INDEX=VALUE set a parameter; repeatable, applied in order\n"
          "                            (real numbers, integers or list texts, ON/OFF,\n"
          "                            three flags for the crossover locks: 20=1,0,1)\n"
+         "  --set-at SECONDS:NAME_OR_INDEX=VALUE\n"
+         "                            render: set a parameter while rendering, between\n"
+         "                            blocks at the first block boundary at or after\n"
+         "                            SECONDS; repeatable, in time order\n"
          "  --state FILE              load the effect's stored state from FILE\n"
          "  --save-state FILE         save the effect's stored state to FILE\n"
          "  --setup FILE.dat          load a setup file through the editor\n"

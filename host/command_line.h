@@ -18,6 +18,14 @@ struct ParameterSetting {
   std::string value;
 };
 
+// One --set-at SECONDS:NAME_OR_INDEX=VALUE: the setting applied while
+// rendering, at the first block boundary at or after the time.
+struct TimedParameterSetting {
+  double seconds = 0.0;
+  ParameterSetting setting;
+  std::string text;  // as given, for messages
+};
+
 struct CommandLineOptions {
   Command command = Command::kHelp;
   std::string input;       // IN of render, editor, screenshot; empty: the test signal
@@ -29,6 +37,7 @@ struct CommandLineOptions {
   PinSampleFormat pinFormat = PinSampleFormat::kFloat64;
   OutputSampleFormat outFormat = OutputSampleFormat::kFloat64;
   std::vector<ParameterSetting> settings;
+  std::vector<TimedParameterSetting> timedSettings;  // --set-at, in time order
   std::string stateIn;     // --state
   std::string stateOut;    // --save-state
   std::string setupIn;     // --setup

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_session.h"
+#include "host/parameter_schedule.h"
 #include "host/stereo_signal.h"
 
 namespace trivo {
@@ -15,10 +16,11 @@ namespace trivo {
 using RenderProgress = std::function<void(double fraction)>;
 
 // Renders the whole signal; the eight outputs in pin order (left bands 1-4,
-// right bands 1-4), each as long as the input, normalised. False with the
-// reason in *error.
+// right bands 1-4), each as long as the input, normalised. A schedule (may
+// be null) has its changes applied between blocks as they fall due. False
+// with the reason in *error.
 bool RenderSignal(HostSession& session, const StereoSignal& input,
                   std::array<std::vector<double>, 8>* outputs, const RenderProgress& progress,
-                  std::string* error);
+                  std::string* error, ParameterSchedule* schedule = nullptr);
 
 }  // namespace trivo

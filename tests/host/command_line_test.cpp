@@ -75,6 +75,18 @@ TEST(CommandLine, GoodCommandLines) {
          EXPECT_EQ(o.output, "shot.png");
        }},
       {{"editor"}, [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kEditor); }},
+      {{"render", "-o", "d", "--set-at", "0:Bypass=ON", "--set-at=1.5:9=250",
+        "--set-at", "1.5:Filter Slope=48 dB/oct"},
+       [](const CommandLineOptions& o) {
+         ASSERT_EQ(o.timedSettings.size(), 3u);
+         EXPECT_EQ(o.timedSettings[0].seconds, 0.0);
+         EXPECT_EQ(o.timedSettings[0].setting.target, "Bypass");
+         EXPECT_EQ(o.timedSettings[1].seconds, 1.5);
+         EXPECT_EQ(o.timedSettings[1].setting.target, "9");
+         EXPECT_EQ(o.timedSettings[1].setting.value, "250");
+         EXPECT_EQ(o.timedSettings[2].setting.value, "48 dB/oct");
+         EXPECT_EQ(o.timedSettings[2].text, "1.5:Filter Slope=48 dB/oct");
+       }},
       {{"render", "--bogus", "--help"},
        [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kHelp); }},
   };
@@ -107,6 +119,13 @@ TEST(CommandLine, BadCommandLinesNameTheProblem) {
       {{"info", "--set", "4"}, "--set 4: expected NAME_OR_INDEX=VALUE"},
       {{"info", "--set", "=2"}, "--set =2: expected NAME_OR_INDEX=VALUE"},
       {{"info", "--state"}, "--state needs a value"},
+      {{"render", "-o", "d", "--set-at", "9=2"}, "--set-at 9=2: expected SECONDS:NAME_OR_INDEX=VALUE"},
+      {{"render", "-o", "d", "--set-at", "-1:9=2"}, "--set-at -1:9=2: expected SECONDS"},
+      {{"render", "-o", "d", "--set-at", "1s:9=2"}, "--set-at 1s:9=2: expected SECONDS"},
+      {{"render", "-o", "d", "--set-at", "1:9"}, "--set-at 1:9: expected SECONDS"},
+      {{"render", "-o", "d", "--set-at", "2:9=2", "--set-at", "1:9=3"},
+       "--set-at 1:9=3: earlier than the --set-at before it"},
+      {{"info", "--set-at", "1:9=2"}, "--set-at applies to render only"},
       {{"info", "--trace=yes"}, "--trace takes no value"},
       {{"info", "--frobnicate"}, "unknown option --frobnicate"},
   };
