@@ -18,10 +18,10 @@
 #include "engine/crossover.h"
 #include "engine/host_port.h"
 #include "engine/primitives/fft.h"
-#include "platform/backend_control.h"
-#include "platform/gdiplus.h"
-#include "platform/resources.h"
-#include "platform/user_api.h"
+#include "platform/backends/backend_control.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/resources.h"
+#include "platform/windows/user_api.h"
 #include "resources/library_module.h"
 
 namespace trivo {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/gdiplus.h"
-#include "platform/gdiplus_surface.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_surface.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "display/grid_sample_rate.h"
 #include "display/marker_rules.h"
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "display/display_crossover.h"
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/widget_messages.h"
 
 namespace trivo {

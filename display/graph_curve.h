@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "display/frequency_grid.h"
-#include "platform/gdiplus_types.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace trivo {
 

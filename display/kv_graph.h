@@ -17,7 +17,7 @@
 
 #include "display/graph_curve.h"
 #include "display/plot_geometry.h"
-#include "platform/gdi_api.h"
+#include "platform/gdi/gdi_api.h"
 #include "widgets/kv_object.h"
 #include "widgets/owned_memory_dc.h"
 

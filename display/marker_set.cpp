@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_brush.h"
 #include "widgets/gdiplus_graphics.h"
 #include "widgets/text_measure.h"

@@ -16,7 +16,7 @@
 
 #include "display/marker_rules.h"
 #include "display/plot_geometry.h"
-#include "platform/gdi_api.h"
+#include "platform/gdi/gdi_api.h"
 #include "widgets/gdiplus_font.h"
 #include "widgets/owned_memory_dc.h"
 

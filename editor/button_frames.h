@@ -2,7 +2,7 @@
 // (0), plus 2 while its window is disabled.
 #pragma once
 
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/button.h"
 
 namespace trivo {

@@ -20,7 +20,7 @@
 #include "editor/editor_observer.h"
 #include "editor/preset_slots.h"
 #include "engine/crossover.h"
-#include "platform/gdiplus_startup.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "setups/setup_ports.h"
 #include "setups/ui_state.h"
 #include "widgets/base_wnd.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/file_dialog.h"
-#include "platform/user_api.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo {
 namespace {

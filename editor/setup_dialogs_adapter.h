@@ -1,4 +1,4 @@
-// The setup operations' file dialog on the windowing layer: GetOpenFileNameA
+// The setup operations' file dialog on the platform layer: GetOpenFileNameA
 // or GetSaveFileNameA owned by the editor window, and the editor's parent
 // window disabled while it runs.
 //

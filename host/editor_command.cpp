@@ -8,8 +8,8 @@
 #include "host/editor_program.h"
 #include "host/editor_session.h"
 #include "host/real_time_player.h"
-#include "platform/backend_control.h"
-#include "platform/file_dialog.h"
+#include "platform/backends/backend_control.h"
+#include "platform/dialogs/file_dialog.h"
 
 namespace trivo {
 namespace {

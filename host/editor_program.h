@@ -8,7 +8,7 @@
 #include "host/command_line.h"
 #include "host/program_session.h"
 #include "host/stereo_signal.h"
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo {
 

@@ -1,6 +1,6 @@
 #include "host/editor_session.h"
 
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 
 namespace trivo {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "host/host_session.h"
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo {
 

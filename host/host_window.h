@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo {
 

@@ -6,7 +6,7 @@
 #include "host/block_processor.h"
 #include "host/editor_program.h"
 #include "host/editor_session.h"
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 
 namespace trivo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "host/editor_session.h"
 #include "host/setup_file_check.h"
-#include "platform/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 
 namespace trivo {
 namespace {

@@ -1,11 +1,11 @@
-// Basic types and handles of the windowing layer: the stand-in for the
+// Basic types and handles of the platform layer: the stand-in for the
 // system's windowing, drawing and resource interfaces. Handles are opaque
 // pointers to the layer's own objects. Everything lives in namespace kvwin.
 #pragma once
 
 #include <cstdint>
 
-// Functions of the layer are exported from its shared library (libkvplatform),
+// Functions of the layer are exported from its shared library (libplatform.so),
 // which the host and the effect share in one process, as they would share the
 // system's windowing library.
 #define KVWIN_API __attribute__((visibility("default")))

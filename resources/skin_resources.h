@@ -3,7 +3,7 @@
 // the library and registered under its module handle.
 #pragma once
 
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace trivo {
 

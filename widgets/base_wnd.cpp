@@ -1,7 +1,6 @@
 #include "widgets/base_wnd.h"
 
-#include "platform/resource_images.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "widgets/library_instance.h"
 
 namespace trivo {

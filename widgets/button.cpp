@@ -1,7 +1,6 @@
 #include "widgets/button.h"
 
-#include "platform/resource_images.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "widgets/library_instance.h"
 #include "widgets/widget_messages.h"
 

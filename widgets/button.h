@@ -7,8 +7,8 @@
 // always the button's window. Every member runs on the user-interface thread.
 #pragma once
 
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/owned_memory_dc.h"
 
 namespace trivo {

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "platform/global_memory.h"
-#include "platform/stream.h"
+#include "platform/resources/resources.h"
 
 namespace trivo {
 

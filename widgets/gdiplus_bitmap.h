@@ -3,8 +3,8 @@
 // the copy of the PNG bytes the bitmap was decoded from.
 #pragma once
 
-#include "platform/gdiplus.h"
-#include "platform/resources.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/resources.h"
 
 namespace trivo {
 

@@ -1,7 +1,7 @@
 // An owning wrapper of a GDI+ solid brush.
 #pragma once
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_status.h"
 
 namespace trivo {

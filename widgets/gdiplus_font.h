@@ -2,7 +2,7 @@
 // to the generic sans-serif family.
 #pragma once
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_status.h"
 
 namespace trivo {

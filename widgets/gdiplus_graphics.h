@@ -1,7 +1,7 @@
 // An owning wrapper of a GDI+ graphics drawing on a device context.
 #pragma once
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_status.h"
 
 namespace trivo {

@@ -2,7 +2,7 @@
 // failure overwrites the stored status; a success leaves it alone.
 #pragma once
 
-#include "platform/gdiplus_types.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace trivo {
 

@@ -2,7 +2,7 @@
 // alignment.
 #pragma once
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_status.h"
 
 namespace trivo {

@@ -7,8 +7,8 @@
 // Thread: user-interface thread only.
 #pragma once
 
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/grid_rows.h"
 
 namespace trivo {

@@ -1,7 +1,7 @@
 #include "widgets/image_slider.h"
 
-#include "platform/gdiplus.h"
-#include "platform/resource_images.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/resources.h"
 #include "widgets/gdiplus_graphics.h"
 #include "widgets/library_instance.h"
 #include "widgets/widget_class.h"

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/gdiplus_bitmap.h"
 
 namespace trivo {

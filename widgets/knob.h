@@ -8,7 +8,7 @@
 // the minimum angle and the value at the maximum angle.
 #pragma once
 
-#include "platform/gdi_api.h"
+#include "platform/gdi/gdi_api.h"
 #include "widgets/owned_memory_dc.h"
 
 namespace trivo {

@@ -1,6 +1,6 @@
 #include "widgets/knob_set.h"
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_graphics.h"
 #include "widgets/library_instance.h"
 #include "widgets/widget_messages.h"

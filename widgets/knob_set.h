@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/gdiplus_bitmap.h"
 #include "widgets/knob.h"
 

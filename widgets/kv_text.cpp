@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/gdi_api.h"
-#include "platform/gdiplus.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_brush.h"
 #include "widgets/gdiplus_font.h"
 #include "widgets/gdiplus_graphics.h"

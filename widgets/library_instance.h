@@ -1,4 +1,4 @@
-// The module instance of the effect library as the windowing layer sees it:
+// The module instance of the effect library as the platform layer sees it:
 // the handle under which the library's window classes are registered and its
 // bitmaps, images and icon are found.
 #pragma once

@@ -2,7 +2,7 @@
 // both are released when the owner goes away.
 #pragma once
 
-#include "platform/gdi_api.h"
+#include "platform/gdi/gdi_api.h"
 
 namespace trivo {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 #include "widgets/gdiplus_brush.h"
 #include "widgets/gdiplus_font.h"
 #include "widgets/gdiplus_string_format.h"

@@ -2,7 +2,7 @@
 // a bounding layout area.
 #pragma once
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace trivo {
 

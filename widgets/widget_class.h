@@ -3,7 +3,7 @@
 // unregistered when the last counted object goes.
 #pragma once
 
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo {
 

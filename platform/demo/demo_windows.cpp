@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/gdi_api.h"
+#include "platform/gdi/gdi_api.h"
 
 namespace kvwin_demo {
 namespace {

@@ -3,7 +3,7 @@
 // driven by a timer. Every message they receive is logged to stdout.
 #pragma once
 
-#include "platform/user_api.h"
+#include "platform/windows/user_api.h"
 
 namespace kvwin_demo {
 

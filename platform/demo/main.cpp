@@ -1,4 +1,4 @@
-// kvwin_demo: the windowing layer's demo program.
+// kvwin_demo: the platform layer's demo program.
 //   kvwin_demo [--backend headless|x11] [--display NAME] [--screenshot out.png]
 // With --screenshot it runs headless for one simulated second and saves the
 // composed window; otherwise it runs its message loop until the window closes.
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 #include "platform/demo/demo_windows.h"
 
 int main(int argc, char** argv) {

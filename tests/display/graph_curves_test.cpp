@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 #include "support/graph_analytic.h"
 #include "support/graph_pixels.h"
 #include "support/graph_window_rig.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 #include "support/graph_window_rig.h"
 
 namespace trivo::spectrum_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/messages.h"
+#include "platform/windows/user_api.h"
 #include "support/editor_rig.h"
 
 namespace editor_test {

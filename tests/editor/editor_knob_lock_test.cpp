@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/backend_control.h"
-#include "platform/messages.h"
+#include "platform/backends/backend_control.h"
+#include "platform/windows/user_api.h"
 #include "support/editor_rig.h"
 
 namespace editor_test {

@@ -2,7 +2,7 @@
 // close, show and caption events.
 #include <gtest/gtest.h>
 
-#include "platform/messages.h"
+#include "platform/windows/user_api.h"
 #include "support/editor_rig.h"
 
 namespace editor_test {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/backend_control.h"
-#include "platform/user_api.h"
+#include "platform/backends/backend_control.h"
+#include "platform/windows/user_api.h"
 #include "shell/plug_in.h"
 #include "support/editor_rig.h"
 

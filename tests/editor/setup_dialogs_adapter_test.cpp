@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/crossover.h"
-#include "platform/file_dialog.h"
-#include "platform/user_api.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/windows/user_api.h"
 #include "setups/setup_operations.h"
 #include "support/recording_host.h"
 

@@ -4,7 +4,7 @@
 // of selection and deletion.
 #include <random>
 
-#include "platform/surface_access.h"
+#include "platform/gdi/surface_access.h"
 #include "window_test_support.h"
 
 namespace kvwin_test {

@@ -1,6 +1,6 @@
 // DrawTextA on a memory bitmap: where the ink lands for each alignment, the
 // word ellipsis, clipping, background modes and measuring.
-#include "platform/surface_access.h"
+#include "platform/gdi/surface_access.h"
 #include "window_test_support.h"
 
 namespace kvwin_test {

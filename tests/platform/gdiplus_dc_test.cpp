@@ -2,8 +2,8 @@
 // selected into a memory context, where GDI reads it back.
 #include <gtest/gtest.h>
 
-#include "platform/gdi_api.h"
-#include "platform/gdiplus.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "support/gdiplus_canvas.h"
 
 namespace {

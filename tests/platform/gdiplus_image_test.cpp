@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "platform/gdiplus.h"
-#include "platform/global_memory.h"
-#include "platform/stream.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/global_memory.h"
+#include "platform/resources/stream.h"
 #include "support/gdiplus_canvas.h"
 #include "support/resource_test_module.h"
 #include "test_art.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "support/gdiplus_canvas.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // of its token, and start-up input is checked.
 #include <gtest/gtest.h>
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace {
 

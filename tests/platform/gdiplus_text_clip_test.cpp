@@ -3,7 +3,7 @@
 // (sub-pixel glyphs are filtered across neighbouring pixels).
 #include <gtest/gtest.h>
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "support/gdiplus_canvas.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "support/gdiplus_canvas.h"
 
 namespace {

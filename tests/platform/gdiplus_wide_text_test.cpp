@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/wide_text.h"
+#include "platform/gdiplus/wide_text.h"
 
 namespace {
 

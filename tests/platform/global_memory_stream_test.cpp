@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/global_memory.h"
-#include "platform/stream.h"
+#include "platform/resources/global_memory.h"
+#include "platform/resources/stream.h"
 
 namespace {
 

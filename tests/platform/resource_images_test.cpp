@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/gdi_api.h"
-#include "platform/resource_images.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/resources/resource_images.h"
 #include "support/resource_test_module.h"
 #include "test_art.h"
 

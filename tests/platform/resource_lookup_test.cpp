@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/resources.h"
+#include "platform/resources/module_resources.h"
 #include "support/resource_test_module.h"
 #include "test_art.h"
 

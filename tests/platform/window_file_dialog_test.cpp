@@ -3,7 +3,7 @@
 // dialog window driven by input while its loop runs.
 #include <cstring>
 
-#include "platform/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 #include "window_test_support.h"
 
 namespace kvwin_test {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend_control.h"
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/backends/backend_control.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 
 namespace kvwin_test {
 

@@ -1,5 +1,5 @@
 // The demo on a real X display: the test starts its own Xvfb (on a free
-// display number chosen by the server), runs kvwin_demo with the X11 backend,
+// display number chosen by the server), runs platform_demo with the X11 backend,
 // clicks and types with real X input (xdotool) and checks the messages the
 // demo logs and the pixels the X server shows.
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ std::string DemoPath() {
   self[n] = '\0';
   std::string dir(self);
   dir = dir.substr(0, dir.find_last_of('/'));  // .../tests/platform
-  return dir + "/../../platform/demo/kvwin_demo";
+  return dir + "/../../platform/demo/platform_demo";
 }
 
 pid_t Spawn(const std::vector<std::string>& args, int stdoutFd, const std::string& display) {
@@ -163,7 +163,7 @@ TEST_F(X11Demo, RealClicksAndTypingArriveAsMessagesAndTheWindowRepaints) {
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed: the X11 backend test needs it";
   if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed: the X11 backend test needs it";
   const std::string demo = DemoPath();
-  ASSERT_EQ(access(demo.c_str(), X_OK), 0) << "kvwin_demo not built at " << demo;
+  ASSERT_EQ(access(demo.c_str(), X_OK), 0) << "platform_demo not built at " << demo;
 
   int numberPipe[2];
   ASSERT_EQ(pipe(numberPipe), 0);

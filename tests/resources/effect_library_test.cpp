@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "platform/resource_images.h"
+#include "platform/resources/resources.h"
 #include "support/skin_images.h"
 
 #ifndef TRIVO4WAY_LIBRARY_PATH

@@ -3,7 +3,7 @@
 // layer as the widgets read it.
 #include <gtest/gtest.h>
 
-#include "platform/resource_images.h"
+#include "platform/resources/resources.h"
 #include "resources/skin_resources.h"
 #include "support/skin_images.h"
 

@@ -2,7 +2,7 @@
 // shared by the others, unregistered with the last one.
 #include <memory>
 
-#include "platform/resource_images.h"
+#include "platform/resources/resources.h"
 #include "resources/library_module.h"
 #include "support/base_widget_harness.h"
 #include "widgets/base_wnd.h"

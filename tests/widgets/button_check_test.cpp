@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 #include "support/button_art.h"
 #include "support/controls_harness.h"
 #include "widgets/check_button.h"

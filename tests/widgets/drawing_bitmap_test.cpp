@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/global_memory.h"
+#include "platform/resources/resources.h"
 #include "support/drawing_fixtures.h"
 #include "widgets/gdiplus_bitmap.h"
 

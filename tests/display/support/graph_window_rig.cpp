@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "platform/backend_control.h"
-#include "platform/gdiplus.h"
-#include "platform/user_api.h"
+#include "platform/backends/backend_control.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/windows/user_api.h"
 #include "resources/library_module.h"
 
 namespace trivo::graph_test {

@@ -13,7 +13,7 @@
 
 #include "display/display_crossover.h"
 #include "display/display_observer.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "support/graph_host_recorder.h"
 
 namespace trivo::graph_test {

@@ -2,15 +2,14 @@
 
 #include <cairo.h>
 
-#include "platform/backend_control.h"
-#include "platform/file_dialog.h"
-#include "platform/gdi_api.h"
-#include "platform/gdiplus_startup.h"
-#include "platform/resource_images.h"
-#include "platform/resources.h"
-#include "platform/user_api.h"
-#include "resources/skin_resources.h"
+#include "platform/backends/backend_control.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/resources.h"
+#include "platform/windows/user_api.h"
 #include "resources/library_module.h"
+#include "resources/skin_resources.h"
 #include "widgets/base_wnd.h"
 
 namespace editor_test {

@@ -1,15 +1,15 @@
 // A small effect with an editor window for the host's editor tests: see
-// fake_editor_protocol.h. It works the windowing layer as the real effect
-// does, through the shared libkvplatform.so.
+// fake_editor_protocol.h. It works the platform layer as the real effect
+// does, through the shared libplatform.so.
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "platform/file_dialog.h"
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 #include "shell/kv_effect.h"
 #include "tests/host/fake_effect/fake_editor_protocol.h"
 

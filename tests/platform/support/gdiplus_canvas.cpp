@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/gdiplus_surface.h"
+#include "platform/gdiplus/gdiplus_surface.h"
 
 namespace trivo::gdiplus_test {
 

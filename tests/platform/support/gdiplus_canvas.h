@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/gdiplus.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace trivo::gdiplus_test {
 

@@ -2,7 +2,7 @@
 // registers them under its own handle at load) for the resource tests.
 #pragma once
 
-#include "platform/resources.h"
+#include "platform/resources/module_resources.h"
 
 namespace trivo::resource_test {
 

@@ -1,8 +1,8 @@
 // The test module: a shared library that, like the effect library, registers
 // its embedded resources under its own module handle when it is loaded and
 // withdraws them when it is unloaded.
-#include "platform/resources.h"
 #include "TestModuleResources.h"
+#include "platform/resources/module_resources.h"
 
 namespace {
 

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "platform/global_memory.h"
-#include "platform/resource_images.h"
-#include "platform/stream.h"
+#include "platform/resources/resources.h"
 
 namespace trivo::resources_test {
 

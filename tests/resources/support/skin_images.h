@@ -3,9 +3,9 @@
 // global block, a stream and a GDI+ bitmap.
 #pragma once
 
-#include "platform/gdi_api.h"
-#include "platform/gdiplus.h"
-#include "platform/resources.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/resources.h"
 
 namespace trivo::resources_test {
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backend_control.h"
-#include "platform/gdi_api.h"
-#include "platform/user_api.h"
+#include "platform/backends/backend_control.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/windows/user_api.h"
 #include "support/drawing_fixtures.h"
 
 namespace trivo::widget_test {

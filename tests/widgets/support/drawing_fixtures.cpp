@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/messages.h"
+#include "platform/windows/user_api.h"
 
 namespace trivo::widget_test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_api.h"
-#include "platform/gdiplus.h"
-#include "platform/resources.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/resources/resources.h"
 
 namespace trivo::widget_test {
 

@@ -1,0 +1,47 @@
+// The process-wide presentation backend, chosen at start-up.
+#include <cstring>
+#include <mutex>
+
+#include "platform/backends/backend_control.h"
+#include "platform/backends/presentation_backend.h"
+#include "platform/windows/clock.h"
+
+namespace kvwin {
+namespace {
+
+std::mutex g_mutex;
+std::unique_ptr<PresentationBackend>& Current() {
+  static auto* backend = new std::unique_ptr<PresentationBackend>();
+  return *backend;
+}
+
+}  // namespace
+
+PresentationBackend& Backend() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto& current = Current();
+  if (!current) {
+    current = CreateHeadlessBackend();
+    ClockUseManual(current->UsesManualClock());
+  }
+  return *current;
+}
+
+BOOL SelectBackend(const char* name, const char* display) {
+  if (!name) return FALSE;
+  std::unique_ptr<PresentationBackend> chosen;
+  if (std::strcmp(name, "headless") == 0) {
+    chosen = CreateHeadlessBackend();
+  } else if (std::strcmp(name, "x11") == 0) {
+    chosen = CreateX11Backend(display);
+  }
+  if (!chosen) return FALSE;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Current() = std::move(chosen);
+  ClockUseManual(Current()->UsesManualClock());
+  return TRUE;
+}
+
+const char* CurrentBackendName() { return Backend().Name(); }
+
+}  // namespace kvwin

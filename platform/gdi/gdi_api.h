@@ -1,0 +1,86 @@
+// Device contexts, bitmaps, brushes, pens, lines, fonts and text of the
+// platform layer. A window DC draws on the window's own surface (its client
+// size); a memory DC draws on the bitmap selected into it. Bitmaps are 32-bit
+// ARGB. GDI drawing writes opaque pixels.
+#pragma once
+
+#include "platform/win_types.h"
+#include "platform/windows/messages.h"
+
+namespace kvwin {
+
+struct BITMAP {
+  LONG bmType;
+  LONG bmWidth;
+  LONG bmHeight;
+  LONG bmWidthBytes;
+  WORD bmPlanes;
+  WORD bmBitsPixel;
+  void* bmBits;
+};
+
+struct LOGFONTA {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  char lfFaceName[LF_FACESIZE];
+};
+
+// Device contexts.
+KVWIN_API HDC GetDC(HWND hwnd);
+KVWIN_API int ReleaseDC(HWND hwnd, HDC dc);
+KVWIN_API HDC CreateCompatibleDC(HDC dc);
+KVWIN_API BOOL DeleteDC(HDC dc);
+KVWIN_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+KVWIN_API HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+
+// Objects. DeleteObject of an object still selected into a context makes its
+// handle invalid at once; the context keeps using it until it is replaced.
+KVWIN_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+KVWIN_API HBRUSH CreateSolidBrush(COLORREF color);
+KVWIN_API HPEN CreatePen(int style, int width, COLORREF color);
+KVWIN_API HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
+                            DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                            DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                            DWORD pitchAndFamily, const char* face);
+KVWIN_API HFONT CreateFontIndirectA(const LOGFONTA* font);
+KVWIN_API HGDIOBJ GetStockObject(int index);
+KVWIN_API BOOL DeleteObject(HGDIOBJ object);
+KVWIN_API int GetObjectA(HGDIOBJ object, int size, void* out);
+KVWIN_API DWORD GetObjectType(HGDIOBJ object);
+
+// Drawing.
+KVWIN_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                      DWORD rop);
+KVWIN_API int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+KVWIN_API BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+KVWIN_API BOOL LineTo(HDC dc, int x, int y);
+KVWIN_API COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
+KVWIN_API COLORREF GetPixel(HDC dc, int x, int y);
+
+// Text.
+KVWIN_API COLORREF SetTextColor(HDC dc, COLORREF color);
+KVWIN_API COLORREF GetTextColor(HDC dc);
+KVWIN_API COLORREF SetBkColor(HDC dc, COLORREF color);
+KVWIN_API int SetBkMode(HDC dc, int mode);
+KVWIN_API int GetBkMode(HDC dc);
+KVWIN_API int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);
+KVWIN_API BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, SIZE* size);
+
+inline int DrawText(HDC dc, const char* t, int n, RECT* r, UINT f) { return DrawTextA(dc, t, n, r, f); }
+inline HFONT CreateFont(int h, int w, int e, int o, int wt, DWORD i, DWORD u, DWORD s, DWORD cs,
+                        DWORD op, DWORD cp, DWORD q, DWORD pf, const char* face) {
+  return CreateFontA(h, w, e, o, wt, i, u, s, cs, op, cp, q, pf, face);
+}
+
+}  // namespace kvwin

@@ -1,0 +1,13 @@
+// A graphics object straight on a cairo image surface, for the layer's own
+// tests and benchmarks; widgets draw through device contexts instead.
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/gdiplus/gdiplus_types.h"
+
+namespace kvwin {
+
+KVWIN_API Status GdipCreateFromSurface(cairo_surface_t* surface, GpGraphics** graphics);
+
+}  // namespace kvwin
