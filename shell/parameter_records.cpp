@@ -1,6 +1,5 @@
 #include "shell/parameter_records.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/settings.h"
@@ -8,84 +7,56 @@
 namespace trivo {
 namespace {
 
-struct ListItem {
-  const char* text;
-  ValueTable::Slot slot;
-};
-
 using S = ValueTable::Slot;
 
-constexpr ListItem kPrototypeItems[] = {
-    {"Bessel", S::kBesselSlot},
-    {"Butterworth", S::kButterworthSlot},
-    {"Linkwitz-Riley", S::kLinkwitzRileySlot},
-};
-constexpr ListItem kFilterKindItems[] = {
-    {"Low Pass", S::kLowPassSlot},
-    {"High Pass", S::kHighPassSlot},
-    {"Band Pass", S::kBandPassSlot},
-    {"All Pass", S::kAllPassSlot},
-};
-constexpr ListItem kLinkwitzRileySlopes[] = {
-    {"12 dB/oct", S::kOrder2Slot},
-    {"24 dB/oct", S::kOrder4Slot},
-    {"36 dB/oct", S::kOrder6Slot},
-    {"48 dB/oct", S::kOrder8Slot},
-};
-constexpr ListItem kButterworthSlopes[] = {
-    {"6 dB/oct", S::kOrder1Slot},  {"12 dB/oct", S::kOrder2Slot}, {"18 dB/oct", S::kOrder3Slot},
-    {"24 dB/oct", S::kOrder4Slot}, {"36 dB/oct", S::kOrder6Slot}, {"48 dB/oct", S::kOrder8Slot},
-};
-constexpr ListItem kBesselSlopes[] = {
-    {"12 dB/oct", S::kOrder2Slot},
-    {"18 dB/oct", S::kOrder3Slot},
-    {"24 dB/oct", S::kOrder4Slot},
-};
-
-template <int N>
-constexpr int Count(const ListItem (&)[N]) {
-  return N;
-}
-
-enum class Record { kNone, kRange, kSwitch, kPrototypes, kFilterKinds, kSlopes, kLocks };
-
-struct Announced {
-  std::int32_t index;
-  const char* name;  // the two "[1-%d]" names are formatted with their counts
-  std::int32_t kind;
-  std::int32_t valueSize;
-  Record record;
-  double maximum;
-  double minimum;
-};
-
-constexpr Announced kAnnounced[] = {
-    {kParamPinType, "Pin Type", kv::kParamPinFormat, 60, Record::kNone, 0, 0},
-    {kParamBypass, "Bypass", kv::kParamSwitch, 4, Record::kSwitch, 0, 0},
-    {kParamMute, "Mute ", kv::kParamSwitch, 4, Record::kSwitch, 0, 0},
-    {kParamLinkChannels, "Link Channel", kv::kParamSwitch, 4, Record::kSwitch, 0, 0},
-    {kParamCurrentChannel, "Current Ch [1-%d]", kv::kParamInteger, 4, Record::kRange, 2, 1},
-    {kParamMasterGain, "Master Gain Ch [dB]", kv::kParamReal, 8, Record::kRange, 10, -10},
-    {kParamMuteAll, "Mute All Band", kv::kParamSwitch, 4, Record::kSwitch, 0, 0},
-    {kParamCurrentBand, "Current Band [1-%d]", kv::kParamInteger, 4, Record::kRange, 4, 1},
-    {kParamBandGain, "Band Gain [dB]", kv::kParamReal, 8, Record::kRange, 18, -18},
-    {kParamLowFrequency, "Low freq [Hz]", kv::kParamReal, 8, Record::kRange, 22000, 5},
-    {kParamHighFrequency, "High freq [Hz]", kv::kParamReal, 8, Record::kRange, 22000, 5},
-    {kParamPrototype, "Filter Protorype", kv::kParamInteger, 4, Record::kPrototypes, 0, 0},
-    {kParamFilterKind, "Filter Type", kv::kParamInteger, 4, Record::kFilterKinds, 0, 0},
-    {kParamSlope, "Filter Slope", kv::kParamInteger, 4, Record::kSlopes, 0, 0},
-    {kParamInvertPhase, "Invert Phase", kv::kParamSwitch, 4, Record::kSwitch, 0, 0},
-    {kParamDelay, "Band Delay [sample]", kv::kParamInteger, 4, Record::kRange, kMaxDelaySamples, 0},
-    {kParamFftFloor, "FFT Out Range (Lim Inf)", kv::kParamInteger, 4, Record::kRange, 0, -200},
-    {kParamBandActive, "Activate Band", kv::kParamSwitch, 4, Record::kSwitch, 0, 0},
-    {kParamCrossoverLocks, "Lock Crossover", kv::kParamCrossoverLocks, 12, Record::kLocks, 0, 0},
-};
-
-const Announced* FindAnnounced(std::int32_t index) {
-  for (const Announced& a : kAnnounced) {
-    if (a.index == index) return &a;
+// The value table's slot holding the value of a list entry: each list has its
+// own run of slots.
+const std::int32_t* ValueAddress(const ValueTable& table, ParameterList list,
+                                 std::int32_t value) {
+  S first = S::kSlotCount;
+  S last = S::kSlotCount;
+  switch (list) {
+    case ParameterList::kPrototypes:
+      first = S::kLinkwitzRileySlot;
+      last = S::kBesselSlot;
+      break;
+    case ParameterList::kFilterKinds:
+      first = S::kLowPassSlot;
+      last = S::kBandPassSlot;
+      break;
+    case ParameterList::kSlopes:
+      first = S::kOrder1Slot;
+      last = S::kOrder8Slot;
+      break;
+    case ParameterList::kNone:
+      return nullptr;
+  }
+  for (int slot = first; slot <= last; ++slot) {
+    if (table.values[slot] == value) return table.At(static_cast<S>(slot));
   }
   return nullptr;
+}
+
+// The host's kind code and value size of a kind.
+struct KindCode {
+  std::int32_t code;
+  std::int32_t valueSize;
+};
+KindCode KindCodeOf(ParameterKind kind) {
+  switch (kind) {
+    case ParameterKind::kPinFormat:
+      return {kv::kParamPinFormat, 60};
+    case ParameterKind::kSwitch:
+      return {kv::kParamSwitch, 4};
+    case ParameterKind::kInteger:
+    case ParameterKind::kList:
+      return {kv::kParamInteger, 4};
+    case ParameterKind::kReal:
+      return {kv::kParamReal, 8};
+    case ParameterKind::kLocks:
+      return {kv::kParamCrossoverLocks, 4 * kLockCount};
+  }
+  return {0, 0};
 }
 
 void CopyText(char* out, std::size_t capacity, const char* text) {
@@ -93,15 +64,17 @@ void CopyText(char* out, std::size_t capacity, const char* text) {
   out[capacity - 1] = '\0';
 }
 
-void BuildList(const ListItem* items, int count, const ValueTable& table, ValueListRecords& out) {
+void BuildList(ParameterList list, std::int32_t prototype, const ValueTable& table,
+               ValueListRecords& out) {
+  const ParameterListItems items = ParameterListOf(list, prototype);
   std::memset(&out, 0, sizeof out);
   out.list.two = 2;
   out.list.sixteen = 16;
-  out.list.entryCount = count;
+  out.list.entryCount = items.count;
   out.list.entries = out.entries;
-  for (int i = 0; i < count; ++i) {
-    CopyText(out.entries[i].text, sizeof out.entries[i].text, items[i].text);
-    out.entries[i].value = table.At(items[i].slot);
+  for (int i = 0; i < items.count; ++i) {
+    CopyText(out.entries[i].text, sizeof out.entries[i].text, items.items[i].text);
+    out.entries[i].value = ValueAddress(table, list, items.items[i].value);
   }
 }
 
@@ -136,66 +109,41 @@ void BuildLocks(kv::ParamLockRecord& out) {
 }  // namespace
 
 void BuildSlopeList(std::int32_t prototype, const ValueTable& table, ValueListRecords& out) {
-  switch (prototype) {
-    case kLinkwitzRiley:
-      BuildList(kLinkwitzRileySlopes, Count(kLinkwitzRileySlopes), table, out);
-      break;
-    case kButterworth:
-      BuildList(kButterworthSlopes, Count(kButterworthSlopes), table, out);
-      break;
-    case kBessel:
-      BuildList(kBesselSlopes, Count(kBesselSlopes), table, out);
-      break;
-    default:
-      BuildList(nullptr, 0, table, out);
-      break;
-  }
+  BuildList(ParameterList::kSlopes, prototype, table, out);
 }
 
 bool BuildAnnouncement(std::int32_t index, std::int32_t currentPrototype, const ValueTable& table,
                        ParameterRecords& out) {
   std::memset(&out, 0, sizeof out);
-  const Announced* a = FindAnnounced(index);
-  if (a == nullptr) return false;
+  const HostParameter* p = FindHostParameter(index);
+  if (p == nullptr || !p->announced) return false;
 
   kv::ParamDescriptor& d = out.descriptor;
-  if (index == kParamCurrentChannel) {
-    std::snprintf(d.name, sizeof d.name, "Current Ch [1-%d]", kChannelCount);
-  } else if (index == kParamCurrentBand) {
-    std::snprintf(d.name, sizeof d.name, "Current Band [1-%d]", kBandCount);
-  } else {
-    CopyText(d.name, sizeof d.name, a->name);
-  }
+  FormatParameterName(*p, d.name, static_cast<int>(sizeof d.name));
+  const KindCode kind = KindCodeOf(p->kind);
   d.one = 1;
-  d.kind = a->kind;
-  d.valueSize = a->valueSize;
-  d.index = a->index;
+  d.kind = kind.code;
+  d.valueSize = kind.valueSize;
+  d.index = p->index;
 
-  switch (a->record) {
-    case Record::kNone:
+  switch (p->kind) {
+    case ParameterKind::kPinFormat:
       d.record = nullptr;
       break;
-    case Record::kRange:
-      BuildRange(a->maximum, a->minimum, out.range);
+    case ParameterKind::kInteger:
+    case ParameterKind::kReal:
+      BuildRange(p->maximum, p->minimum, out.range);
       d.record = &out.range;
       break;
-    case Record::kSwitch:
+    case ParameterKind::kSwitch:
       BuildSwitch(out.toggle);
       d.record = &out.toggle;
       break;
-    case Record::kPrototypes:
-      BuildList(kPrototypeItems, Count(kPrototypeItems), table, out.values);
+    case ParameterKind::kList:
+      BuildList(p->list, currentPrototype, table, out.values);
       d.record = &out.values.list;
       break;
-    case Record::kFilterKinds:
-      BuildList(kFilterKindItems, Count(kFilterKindItems), table, out.values);
-      d.record = &out.values.list;
-      break;
-    case Record::kSlopes:
-      BuildSlopeList(currentPrototype, table, out.values);
-      d.record = &out.values.list;
-      break;
-    case Record::kLocks:
+    case ParameterKind::kLocks:
       BuildLocks(out.locks);
       d.record = &out.locks;
       break;

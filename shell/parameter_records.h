@@ -5,42 +5,11 @@
 
 #include <cstdint>
 
+#include "engine/host_parameters.h"
 #include "shell/kv_effect.h"
 #include "shell/value_table.h"
 
 namespace trivo {
-
-// Parameter indices as the host addresses them.
-enum ParameterIndex : std::int32_t {
-  kParamPinType = 0,
-  kParamBypass = 1,
-  kParamMute = 2,
-  kParamLinkChannels = 3,
-  kParamCurrentChannel = 4,
-  kParamMasterGain = 5,
-  kParamMuteAll = 6,
-  kParamCurrentBand = 7,
-  kParamBandGain = 8,
-  kParamLowFrequency = 9,
-  kParamHighFrequency = 10,
-  kParamPrototype = 11,
-  kParamFilterKind = 12,
-  kParamSlope = 13,
-  kParamInvertPhase = 14,
-  kParamDelay = 15,
-  kParamBandLock = 17,  // settable, never announced
-  kParamFftFloor = 18,
-  kParamBandActive = 19,
-  kParamCrossoverLocks = 20,
-};
-
-// Announcement order of RegisterParameters; "Pin Type" (index 0) follows last.
-constexpr std::int32_t kAnnouncementOrder[] = {18, 14, 15, 13, 12, 11, 8, 10, 9,
-                                               19, 7,  20, 6,  5,  4,  3, 2,  1};
-constexpr int kAnnouncedCount = sizeof kAnnouncementOrder / sizeof kAnnouncementOrder[0];
-
-// Longest value list: the Butterworth slopes.
-constexpr int kMaxListEntries = 6;
 
 struct ValueListRecords {
   kv::ParamList list;
@@ -60,8 +29,8 @@ struct ParameterRecords {
 // the enumeration gives an empty list.
 void BuildSlopeList(std::int32_t prototype, const ValueTable& table, ValueListRecords& out);
 
-// Fills the records announcing parameter index (0 or one of
-// kAnnouncementOrder); the slope list is that of currentPrototype. Returns
+// Fills the records announcing parameter index (an announced row of the
+// host parameter table); the slope list is that of currentPrototype. Returns
 // false, leaving out zeroed, for an index that is not announced.
 bool BuildAnnouncement(std::int32_t index, std::int32_t currentPrototype, const ValueTable& table,
                        ParameterRecords& out);
