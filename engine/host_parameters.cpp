@@ -47,69 +47,88 @@ constexpr HostParameter kRows[] = {
     {kParamLinkChannels, "Link Channel", K::kSwitch, Sc::kInstance, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.linkChannels); },
      [](Crossover& c, int, int, const void* v) { return c.SetLinkChannels(Int(v)); }},
-    {kParamCurrentChannel, "Current Ch [1-%d]", K::kInteger, Sc::kInstance, true, 1,
-     kChannelCount, L::kNone, 0,
-     [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.currentChannel); },
+    {kParamCurrentChannel, "Current Ch [1-%d]", K::kInteger, Sc::kInstance, true, 1, kChannelCount,
+     L::kNone, 0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.currentChannel); },
      [](Crossover& c, int, int, const void* v) { return c.SetCurrentChannel(Int(v)); }},
     {kParamMasterGain, "Master Gain Ch [dB]", K::kReal, Sc::kCurrentChannel, true, -10, 10,
      L::kNone, 0.5,
-     [](const CrossoverSettings& s, int ch, int, void* v) { Write(v, s.channels[ch].masterGainDb); },
+     [](const CrossoverSettings& s, int ch, int, void* v) {
+       Write(v, s.channels[ch].masterGainDb);
+     },
      [](Crossover& c, int ch, int, const void* v) { return c.SetMasterGain(ch, Real(v), true); }},
     {kParamMuteAll, "Mute All Band", K::kSwitch, Sc::kCurrentChannel, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int, void* v) { Write(v, s.channels[ch].muteAll); },
      [](Crossover& c, int ch, int, const void* v) { return c.SetMuteAll(ch, Int(v), true); }},
     {kParamCurrentBand, "Current Band [1-%d]", K::kInteger, Sc::kInstance, true, 1, kBandCount,
-     L::kNone, 0,
-     [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.currentBand); },
+     L::kNone, 0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.currentBand); },
      [](Crossover& c, int, int, const void* v) { return c.SetCurrentBand(Int(v)); }},
     {kParamBandGain, "Band Gain [dB]", K::kReal, Sc::kCurrentBand, true, -18, 18, L::kNone, 0.5,
      [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).gainDb); },
      [](Crossover& c, int ch, int b, const void* v) {
        return c.SetBandGain(ch, b, Real(v), true, true);
      }},
-    {kParamLowFrequency, "Low freq [Hz]", K::kReal, Sc::kCurrentBand, true, 5, 22000, L::kNone,
-     50, [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).lowFreq); },
+    {kParamLowFrequency, "Low freq [Hz]", K::kReal, Sc::kCurrentBand, true, 5, 22000, L::kNone, 50,
+     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).lowFreq); },
      [](Crossover& c, int ch, int b, const void* v) {
        return c.SetLowFrequency(ch, b, Real(v), true, true);
      }},
-    {kParamHighFrequency, "High freq [Hz]", K::kReal, Sc::kCurrentBand, true, 5, 22000,
-     L::kNone, 50,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).highFreq); },
+    {kParamHighFrequency, "High freq [Hz]", K::kReal, Sc::kCurrentBand, true, 5, 22000, L::kNone,
+     50,
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).highFreq);
+     },
      [](Crossover& c, int ch, int b, const void* v) {
        return c.SetHighFrequency(ch, b, Real(v), true, true);
      }},
-    {kParamPrototype, "Filter Protorype", K::kList, Sc::kCurrentBand, true, 0, 0,
-     L::kPrototypes, 0,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).prototype); },
-     [](Crossover& c, int ch, int b, const void* v) { return c.SetPrototype(ch, b, Int(v), true); }},
+    {kParamPrototype, "Filter Protorype", K::kList, Sc::kCurrentBand, true, 0, 0, L::kPrototypes, 0,
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).prototype);
+     },
+     [](Crossover& c, int ch, int b, const void* v) {
+       return c.SetPrototype(ch, b, Int(v), true);
+     }},
     {kParamFilterKind, "Filter Type", K::kList, Sc::kCurrentBand, true, 0, 0, L::kFilterKinds, 0,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).filterKind); },
-     [](Crossover& c, int ch, int b, const void* v) { return c.SetFilterKind(ch, b, Int(v), true); }},
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).filterKind);
+     },
+     [](Crossover& c, int ch, int b, const void* v) {
+       return c.SetFilterKind(ch, b, Int(v), true);
+     }},
     {kParamSlope, "Filter Slope", K::kList, Sc::kCurrentBand, true, 0, 0, L::kSlopes, 0,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).slopeOrder); },
-     [](Crossover& c, int ch, int b, const void* v) { return c.SetSlopeOrder(ch, b, Int(v), true); }},
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).slopeOrder);
+     },
+     [](Crossover& c, int ch, int b, const void* v) {
+       return c.SetSlopeOrder(ch, b, Int(v), true);
+     }},
     {kParamInvertPhase, "Invert Phase", K::kSwitch, Sc::kCurrentBand, true, 0, 0, L::kNone, 0,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).invertPhase); },
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).invertPhase);
+     },
      [](Crossover& c, int ch, int b, const void* v) {
        return c.SetInvertPhase(ch, b, Int(v), true);
      }},
     {kParamDelay, "Band Delay [sample]", K::kInteger, Sc::kCurrentBand, true, 0, kMaxDelaySamples,
      L::kNone, 0,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).delaySamples); },
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).delaySamples);
+     },
      [](Crossover& c, int ch, int b, const void* v) { return c.SetDelay(ch, b, Int(v), true); }},
     {kParamBandLock, "", K::kInteger, Sc::kCurrentBand, false, 0, 1, L::kNone, 0,
-     [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).bandLock); },
+     [](const CrossoverSettings& s, int ch, int b, void* v) {
+       Write(v, BandOf(s, ch, b).bandLock);
+     },
      [](Crossover& c, int ch, int b, const void* v) { return c.SetBandLock(ch, b, Int(v), true); }},
-    {kParamFftFloor, "FFT Out Range (Lim Inf)", K::kInteger, Sc::kInstance, true, -200, 0,
-     L::kNone, 0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.fftFloorDb); },
+    {kParamFftFloor, "FFT Out Range (Lim Inf)", K::kInteger, Sc::kInstance, true, -200, 0, L::kNone,
+     0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.fftFloorDb); },
      [](Crossover& c, int, int, const void* v) { return c.SetFftFloor(Int(v)); }},
     {kParamBandActive, "Activate Band", K::kSwitch, Sc::kCurrentBand, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).active); },
      [](Crossover& c, int ch, int b, const void* v) {
        return c.SetBandActive(ch, b, Int(v), true);
      }},
-    {kParamCrossoverLocks, "Lock Crossover", K::kLocks, Sc::kCurrentChannel, true, 0, 0,
-     L::kNone, 0,
+    {kParamCrossoverLocks, "Lock Crossover", K::kLocks, Sc::kCurrentChannel, true, 0, 0, L::kNone,
+     0,
      [](const CrossoverSettings& s, int ch, int, void* v) {
        std::memcpy(v, s.channels[ch].crossoverLock, sizeof s.channels[ch].crossoverLock);
      },

@@ -77,7 +77,7 @@ struct HostParameter {
   double minimum;  // the announced range (integer and real kinds)
   double maximum;
   ParameterList list;
-  double step;  // StepParameter's step; 0 for a parameter that does not step
+  double step;          // StepParameter's step; 0 for a parameter that does not step
   ParameterGetter get;  // null for the pin format (the shell's)
   ParameterSetter set;
 };

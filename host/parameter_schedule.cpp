@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/parameter_apply.h"
 #include "host/parameter_value.h"
 
 namespace trivo {
@@ -57,7 +58,7 @@ bool ParameterSchedule::ApplyDue(HostSession& session, std::int64_t position, st
       *error = "--set-at " + change.text + ": " + reason;
       return false;
     }
-    session.SetParameter(change.index, &value);
+    ApplyParameter(session, change.index, value, "--set-at " + change.text);
     ++next_;
   }
   return true;

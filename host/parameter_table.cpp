@@ -12,11 +12,26 @@ std::string BoundedText(const char* text, std::size_t width) {
   return std::string(text, length);
 }
 
-std::string WithoutTrailingSpaces(const std::string& text) {
+// A name as typed and as announced compare without regard to case or to
+// trailing spaces ("mute" finds "Mute ").
+std::string Folded(const std::string& text) {
   std::size_t end = text.size();
   while (end > 0 && text[end - 1] == ' ') --end;
-  return text.substr(0, end);
+  std::string folded = text.substr(0, end);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
 }
+
+// Names the effect announces with a slip, and the spelling a user types.
+struct CorrectedName {
+  const char* announced;
+  const char* corrected;
+};
+constexpr CorrectedName kCorrectedNames[] = {
+    {"Filter Protorype", "Filter Prototype"},
+};
 
 ParameterRecord RecordKindOf(const std::int32_t words[2]) {
   if (words[0] == 1 && words[1] == 32) return ParameterRecord::kRange;
@@ -118,9 +133,15 @@ const ParameterEntry* ParameterTable::FindByName(const std::string& name) const 
   for (const ParameterEntry& entry : entries_) {
     if (entry.name == name) return &entry;
   }
-  const std::string wanted = WithoutTrailingSpaces(name);
+  const std::string wanted = Folded(name);
   for (const ParameterEntry& entry : entries_) {
-    if (WithoutTrailingSpaces(entry.name) == wanted) return &entry;
+    if (Folded(entry.name) == wanted) return &entry;
+  }
+  for (const CorrectedName& correction : kCorrectedNames) {
+    if (Folded(correction.corrected) != wanted) continue;
+    for (const ParameterEntry& entry : entries_) {
+      if (entry.name == correction.announced) return &entry;
+    }
   }
   return nullptr;
 }

@@ -58,8 +58,10 @@ class ParameterTable {
 
   const std::vector<ParameterEntry>& entries() const { return entries_; }
   const ParameterEntry* Find(std::int32_t index) const;
-  // The entry announced under exactly this name, else the one whose name
-  // matches once trailing spaces are ignored on both sides ("Mute").
+  // The entry announced under exactly this name, else the first whose name
+  // matches without regard to case and trailing spaces ("mute" for "Mute "),
+  // else the one whose slip the name corrects ("Filter Prototype" for the
+  // announced "Filter Protorype").
   const ParameterEntry* FindByName(const std::string& name) const;
 
  private:

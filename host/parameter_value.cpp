@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -58,15 +59,59 @@ bool ParseSwitch(const ParameterEntry* entry, const std::string& text, std::int3
   return false;
 }
 
-bool ParseListOrInteger(const ParameterEntry& entry, const std::string& text,
-                        std::int32_t* value) {
+std::string Trimmed(const std::string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  return text.substr(begin, end - begin);
+}
+
+// The integer a text begins with ("48" of "48 dB/oct"); false when it begins
+// with none.
+bool LeadingInteger(const std::string& text, std::int32_t* value) {
+  std::size_t end = 0;
+  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+  const std::size_t digits = end;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return end > digits && ParseInteger(text.substr(0, end), value);
+}
+
+// An entry of the list in force, by its value ("8"), its text ("48 dB/oct",
+// without regard to case) or the number its text begins with ("48"). A number
+// that is one entry's value and another's leading number is refused as
+// ambiguous rather than guessed.
+enum class ListMatch { kFound, kNone, kAmbiguous };
+
+ListMatch ParseListEntry(const ParameterEntry& entry, const std::string& typed,
+                         std::int32_t* value) {
+  const std::string text = Trimmed(typed);
+  const std::string upper = Upper(text);
   for (const ParameterListEntry& item : entry.list) {
-    if (item.hasValue && item.text == text) {
+    if (item.hasValue && Upper(item.text) == upper) {
       *value = item.value;
-      return true;
+      return ListMatch::kFound;
     }
   }
-  return ParseInteger(text, value);
+  std::int32_t number;
+  if (!ParseInteger(text, &number)) return ListMatch::kNone;
+  const ParameterListEntry* byValue = nullptr;
+  const ParameterListEntry* byLeading = nullptr;
+  for (const ParameterListEntry& item : entry.list) {
+    if (!item.hasValue) continue;
+    std::int32_t leading;
+    if (byValue == nullptr && item.value == number) byValue = &item;
+    if (byLeading == nullptr && LeadingInteger(item.text, &leading) && leading == number) {
+      byLeading = &item;
+    }
+  }
+  if (byValue != nullptr && byLeading != nullptr && byValue != byLeading) {
+    return ListMatch::kAmbiguous;
+  }
+  const ParameterListEntry* found = byValue != nullptr ? byValue : byLeading;
+  if (found == nullptr) return ListMatch::kNone;
+  *value = found->value;
+  return ListMatch::kFound;
 }
 
 bool ParseFlags(const std::string& text, std::int32_t flags[3]) {
@@ -81,12 +126,30 @@ bool ParseFlags(const std::string& text, std::int32_t flags[3]) {
   return true;
 }
 
+// The entries with their values: "12 dB/oct" (2), "24 dB/oct" (4).
 std::string ListTexts(const ParameterEntry& entry) {
   std::string texts;
   for (const ParameterListEntry& item : entry.list) {
-    texts += (texts.empty() ? "\"" : ", \"") + item.text + "\"";
+    if (!texts.empty()) texts += ", ";
+    texts += "\"" + item.text + "\"";
+    if (item.hasValue) texts += " (" + std::to_string(item.value) + ")";
   }
   return texts;
+}
+
+std::string Number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+bool IsRanged(const ParameterEntry& entry) {
+  return entry.record == ParameterRecord::kRange &&
+         (entry.kind == kv::kParamReal || entry.kind == kv::kParamInteger);
+}
+
+double ScalarOf(const ParameterEntry& entry, const ParameterValue& value) {
+  return entry.kind == kv::kParamReal ? value.real : value.ints[0];
 }
 
 }  // namespace
@@ -128,9 +191,24 @@ bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
       *error = what + " (" + entry->name + "): \"" + text + "\" is not a number";
       return false;
     case kv::kParamInteger:
-      if (ParseListOrInteger(*entry, text, &value->ints[0])) return true;
-      *error = what + " (" + entry->name + "): \"" + text + "\" is not an integer" +
-               (entry->list.empty() ? "" : " nor one of " + ListTexts(*entry));
+      if (entry->record == ParameterRecord::kList) {
+        switch (ParseListEntry(*entry, text, &value->ints[0])) {
+          case ListMatch::kFound:
+            return true;
+          case ListMatch::kAmbiguous:
+            *error = what + " (" + entry->name + "): \"" + text +
+                     "\" is ambiguous; give the entry's text: " + ListTexts(*entry);
+            return false;
+          case ListMatch::kNone:
+            break;
+        }
+        *error = what + " (" + entry->name + "): \"" + text + "\" is " +
+                 (entry->list.empty() ? std::string("refused: the list is empty now")
+                                      : "none of " + ListTexts(*entry));
+        return false;
+      }
+      if (ParseInteger(text, &value->ints[0])) return true;
+      *error = what + " (" + entry->name + "): \"" + text + "\" is not an integer";
       return false;
     case kv::kParamSwitch:
       if (ParseSwitch(entry, text, &value->ints[0])) return true;
@@ -157,6 +235,20 @@ bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
                " cannot be set from the command line";
       return false;
   }
+}
+
+std::string ClampWarning(const ParameterTable& table, std::int32_t index,
+                         const ParameterValue& requested, const ParameterValue& used) {
+  const ParameterEntry* entry = table.Find(index);
+  if (entry == nullptr || !IsRanged(*entry)) return "";
+  const double asked = ScalarOf(*entry, requested);
+  const double held = ScalarOf(*entry, used);
+  if (asked < entry->minimum || asked > entry->maximum) {
+    return Number(asked) + " is outside " + Number(entry->minimum) + " .. " +
+           Number(entry->maximum) + "; the effect uses " + Number(held);
+  }
+  if (held != asked) return "the effect uses " + Number(held) + " instead of " + Number(asked);
+  return "";
 }
 
 }  // namespace trivo

@@ -28,13 +28,24 @@ struct ParameterValue {
 bool ResolveParameter(const ParameterTable& table, const std::string& target,
                       std::int32_t* index, std::string* error);
 
-// Encodes the text for the parameter: kind 7 a real number; kind 4 an integer
-// or the text of one of its list entries; kind 9 ON/OFF (or the switch's own
-// texts, or 1/0); kind 15 three comma-separated flags; kind 10 a pin format
-// name (f64, f32, s32, s16, s8) with blockSize as its sample count; the
-// unannounced index 17 an integer. False with the reason in *error.
+// Encodes the text for the parameter: kind 7 a real number; kind 4 an
+// integer, or for a list parameter one entry of the list in force, by its
+// value ("8"), its text ("48 dB/oct", without regard to case) or the number
+// its text begins with ("48"), anything else refused with the entries named;
+// kind 9 ON/OFF (or the switch's own texts, or 1/0); kind 15 three
+// comma-separated flags; kind 10 a pin format name (f64, f32, s32, s16, s8)
+// with blockSize as its sample count; the unannounced index 17 an integer.
+// A number outside an announced range is encoded as it is: the effect's
+// setter clamps it (see ClampWarning). False with the reason in *error.
 bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
                           const std::string& text, std::int32_t blockSize, ParameterValue* value,
                           std::string* error);
+
+// After a write of `requested`, with `used` read back from the effect: for a
+// parameter with an announced range, the warning to give when the value was
+// outside the range or the effect holds another one ("30000 is outside
+// 5 .. 22000; the effect uses 22000"); empty when there is none.
+std::string ClampWarning(const ParameterTable& table, std::int32_t index,
+                         const ParameterValue& requested, const ParameterValue& used);
 
 }  // namespace trivo

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "host/parameter_apply.h"
 #include "host/parameter_value.h"
 #include "host/plugin_path.h"
 #include "host/setup_commands.h"
@@ -95,7 +96,7 @@ bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options
       *usageError = true;
       return false;
     }
-    session.SetParameter(index, &value);
+    ApplyParameter(session, index, value, "--set " + setting.target + "=" + setting.value);
   }
   if (!options.stateOut.empty() &&
       !WriteStateFile(options.stateOut, session.SaveState(), error)) {

@@ -1,10 +1,10 @@
 // The host parameter table: its rows, their value lists and their defaults.
+#include "engine/host_parameters.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "engine/host_parameters.h"
 
 namespace trivo {
 namespace {
@@ -65,8 +65,7 @@ TEST(HostParameters, SlopeListsFollowThePrototype) {
   };
   const Case cases[] = {
       {kLinkwitzRiley, "12 dB/oct|24 dB/oct|36 dB/oct|48 dB/oct|", "2 4 6 8 "},
-      {kButterworth, "6 dB/oct|12 dB/oct|18 dB/oct|24 dB/oct|36 dB/oct|48 dB/oct|",
-       "1 2 3 4 6 8 "},
+      {kButterworth, "6 dB/oct|12 dB/oct|18 dB/oct|24 dB/oct|36 dB/oct|48 dB/oct|", "1 2 3 4 6 8 "},
       {kBessel, "12 dB/oct|18 dB/oct|24 dB/oct|", "2 3 4 "},
       {3, "", ""},
       {-1, "", ""},
