@@ -39,7 +39,7 @@ class SilentHost : public HostPort {
 std::unique_ptr<Crossover> SteepCrossover(SilentHost& host) {
   auto crossover = std::make_unique<Crossover>(host, 48000, 32768.0);
   for (int ch = 0; ch < kChannelCount; ++ch) {
-    for (int b = 0; b < kBandCount; ++b) crossover->SetSlopeOrder(ch, b, 8, false);
+    for (int b = 0; b < kBandCount; ++b) crossover->SetSlopeOrder(ch, b, 8, kAlone);
   }
   crossover->DesignBandFilters();
   return crossover;

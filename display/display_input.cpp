@@ -57,9 +57,9 @@ void DisplayCrossover::DragMarker(int x, int y) {
   const int band = m / 2;
   const ChannelSettings& channel = CurrentChannel();
   const double gain = level - channel.masterGainDb - channel.bands[band].markerLevelDb;
-  int redesign = crossover_.SetBandGain(ch, band, gain, true, true);
-  const int edge = m % 2 == 0 ? crossover_.SetLowFrequency(ch, band, hz, true, true)
-                              : crossover_.SetHighFrequency(ch, band, hz, true, true);
+  int redesign = crossover_.SetBandGain(ch, band, gain, kLockWalkAndLink);
+  const int edge = m % 2 == 0 ? crossover_.SetLowFrequency(ch, band, hz, kLockWalkAndLink)
+                              : crossover_.SetHighFrequency(ch, band, hz, kLockWalkAndLink);
   if (edge > redesign) redesign = edge;
   crossover_.SetCurrentBand(band + 1);
   if (redesign == 2) crossover_.DesignBandFilters();

@@ -81,14 +81,14 @@ void DlgCrossover::OnClicked(kvwin::HWND source, kvwin::WPARAM state) {
   }
   for (int k = 0; k < kLockCount; ++k) {
     if (!Is(source, c.crossoverLock[k])) continue;
-    crossover_.SetCrossoverLock(ch, k + 1, CheckState(state), true);
+    crossover_.SetCrossoverLock(ch, k + 1, CheckState(state), kLinked);
     Redesign();
     RefreshResponse();
     return;
   }
   for (int n = 0; n < kChannelCount; ++n) {
     if (Is(source, c.muteAll[n])) {
-      crossover_.SetMuteAll(n, CheckState(state), true);
+      crossover_.SetMuteAll(n, CheckState(state), kLinked);
       RefreshResponse();
       return;
     }
@@ -120,7 +120,7 @@ bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
         bc.phase->SetCheck(CheckState(Band(b).invertPhase));
         return true;
       }
-      crossover_.SetInvertPhase(ch, b, CheckState(state), true);
+      crossover_.SetInvertPhase(ch, b, CheckState(state), kLinked);
       SelectBand(b);
       RefreshResponse();
       return true;
@@ -130,7 +130,7 @@ bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
         bc.active->SetCheck(CheckState(Band(b).active));
         return true;
       }
-      crossover_.SetBandActive(ch, b, CheckState(state), true);
+      crossover_.SetBandActive(ch, b, CheckState(state), kLinked);
       SelectBand(b);
       RefreshResponse();
       return true;
@@ -139,14 +139,14 @@ bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
       if (locked) return true;
       int kind = bc.filterKind->current_frame() + 1;
       if (kind == 5) kind = kHighPass;
-      crossover_.SetFilterKind(ch, b, kind, true);
+      crossover_.SetFilterKind(ch, b, kind, kLinked);
       SelectBand(b);
       Redesign();
       RefreshResponse();
       return true;
     }
     if (Is(source, bc.bandLock)) {
-      crossover_.SetBandLock(ch, b, CheckState(state), true);
+      crossover_.SetBandLock(ch, b, CheckState(state), kLinked);
       SelectBand(b);
       return true;
     }
@@ -228,7 +228,7 @@ void DlgCrossover::OnSliderMoved(kvwin::WPARAM index) {
     slider->SetValue(static_cast<float>(Band(b).gainDb));
     return;
   }
-  crossover_.SetBandGain(CurrentChannel(), b, slider->value(), true, true);
+  crossover_.SetBandGain(CurrentChannel(), b, slider->value(), kLockWalkAndLink);
   SelectBand(b);
   RefreshResponse();
 }
@@ -239,7 +239,7 @@ void DlgCrossover::OnListChosen(kvwin::HWND source, int row) {
     BandControls& bc = controls_.bands[b];
     if (Is(source, bc.prototypeList)) {
       if (row >= 0) {
-        crossover_.SetPrototype(ch, b, row, true);
+        crossover_.SetPrototype(ch, b, row, kLinked);
         Redesign();
         RefreshResponse();
       }
@@ -250,7 +250,7 @@ void DlgCrossover::OnListChosen(kvwin::HWND source, int row) {
       // A row the band's prototype does not offer sets nothing.
       const int order = row >= 0 ? SlopeOrderOfRow(Band(b).prototype, row) : -1;
       if (order > 0) {
-        crossover_.SetSlopeOrder(ch, b, order, true);
+        crossover_.SetSlopeOrder(ch, b, order, kLinked);
         Redesign();
         RefreshResponse();
       }
@@ -269,7 +269,7 @@ void DlgCrossover::OnEditCommit(kvwin::HWND source, kvwin::WPARAM wParam) {
     const double number = field->Value();
     const int samples = ui_.delayInMs[b] != 0 ? SampleCountOfMilliseconds(number, sampleRate_)
                                               : TruncatedSampleCount(number);
-    crossover_.SetDelay(CurrentChannel(), b, samples, true);
+    crossover_.SetDelay(CurrentChannel(), b, samples, kLinked);
     SelectBand(b);
     RefreshResponse();
     return;
@@ -280,7 +280,7 @@ void DlgCrossover::OnKnobChanged(int id) {
   if (!knobs_) return;
   const int ch = CurrentChannel();
   if (id == editor_layout::kMasterKnobId) {
-    crossover_.SetMasterGain(ch, knobs_->ValueOf(id), true);
+    crossover_.SetMasterGain(ch, knobs_->ValueOf(id), kLinked);
     RefreshResponse();
     return;
   }
@@ -292,9 +292,9 @@ void DlgCrossover::OnKnobChanged(int id) {
     return;
   }
   if (low)
-    crossover_.SetLowFrequency(ch, b, knobs_->ValueOf(id), true, true);
+    crossover_.SetLowFrequency(ch, b, knobs_->ValueOf(id), kLockWalkAndLink);
   else
-    crossover_.SetHighFrequency(ch, b, knobs_->ValueOf(id), true, true);
+    crossover_.SetHighFrequency(ch, b, knobs_->ValueOf(id), kLockWalkAndLink);
   Redesign();
   RefreshResponse();
 }

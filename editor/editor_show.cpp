@@ -124,7 +124,7 @@ void DlgCrossover::UpdateSampleRate(double rate) {
     EditBox* field = controls_.bands[b].delayField.get();
     if (ui_.delayInMs[b] == 0 || field == nullptr) continue;
     const double milliseconds = field->Value();
-    crossover_.SetDelay(c, b, SampleCountOfMilliseconds(milliseconds, rate), true);
+    crossover_.SetDelay(c, b, SampleCountOfMilliseconds(milliseconds, rate), kLinked);
     field->minimum = 0;
     field->maximum = 65536000.0 / rate;
   }

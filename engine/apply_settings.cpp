@@ -62,26 +62,26 @@ void Crossover::ApplyChannelImage(int channel, const ChannelSettings& image) {
 // then levels and switches; the crossover locks last, once both edges of
 // every band and every kind are in place.
 void Crossover::ApplyImage(int ch, const ChannelImage& image) {
-  SetMuteAll(ch, image.muteAll, true);
-  SetMasterGain(ch, image.masterGainDb, true);
+  SetMuteAll(ch, image.muteAll, kLinked);
+  SetMasterGain(ch, image.masterGainDb, kLinked);
   for (int b = 0; b < kBandCount; ++b) {
     const ChannelImage::Band& band = image.bands[b];
-    SetBandActive(ch, b, band.active, true);
-    SetPrototype(ch, b, band.prototype, true);
-    SetSlopeOrder(ch, b, band.slopeOrder, true);
-    SetFilterKind(ch, b, band.filterKind, true);
-    SetLowFrequency(ch, b, band.lowFreq, true, true);
-    SetHighFrequency(ch, b, band.highFreq, true, true);
+    SetBandActive(ch, b, band.active, kLinked);
+    SetPrototype(ch, b, band.prototype, kLinked);
+    SetSlopeOrder(ch, b, band.slopeOrder, kLinked);
+    SetFilterKind(ch, b, band.filterKind, kLinked);
+    SetLowFrequency(ch, b, band.lowFreq, kLockWalkAndLink);
+    SetHighFrequency(ch, b, band.highFreq, kLockWalkAndLink);
     // A band moved wholly above its old upper edge had its low edge held
     // under that edge; now that the upper edge is in place, it can follow.
-    if (Band(ch, b).lowFreq != band.lowFreq) SetLowFrequency(ch, b, band.lowFreq, true, true);
-    SetBandGain(ch, b, band.gainDb, true, true);
-    SetInvertPhase(ch, b, band.invertPhase, true);
-    SetBandLock(ch, b, band.bandLock, true);
-    SetDelay(ch, b, band.delaySamples, true);
+    if (Band(ch, b).lowFreq != band.lowFreq) SetLowFrequency(ch, b, band.lowFreq, kLockWalkAndLink);
+    SetBandGain(ch, b, band.gainDb, kLockWalkAndLink);
+    SetInvertPhase(ch, b, band.invertPhase, kLinked);
+    SetBandLock(ch, b, band.bandLock, kLinked);
+    SetDelay(ch, b, band.delaySamples, kLinked);
   }
   for (int lock = 1; lock <= kLockCount; ++lock)
-    SetCrossoverLock(ch, lock, image.crossoverLock[lock - 1], true);
+    SetCrossoverLock(ch, lock, image.crossoverLock[lock - 1], kLinked);
   RefreshAfter(2);
 }
 

@@ -11,10 +11,10 @@
 // ApplySettings do so themselves.
 //
 // Arguments: channel 0..1, band 0..3, lock number 1..3 (lock k joins bands
-// k-1 and k counted from 0), then the value, then the flags. `lock` lets a
-// change walk along locked crossover points, `link` repeats it on the other
-// channel while linkChannels is on. A channel, band or lock number outside
-// its range does nothing and returns 0.
+// k-1 and k counted from 0), then the value, then how far the change goes
+// (engine/propagation.h): kLockWalk lets it walk along locked crossover
+// points, kLinked repeats it on the other channel while linkChannels is on.
+// A channel, band or lock number outside its range does nothing and returns 0.
 //
 // Thread: everything but Process runs on the caller's thread (the host's
 // parameter calls or the editor's window thread); whatever Process must not
@@ -25,8 +25,10 @@
 
 #include <cstdint>
 
+#include "engine/host_parameters.h"
 #include "engine/host_port.h"
 #include "engine/processing_buffers.h"
+#include "engine/propagation.h"
 #include "engine/sample_block.h"
 #include "engine/settings.h"
 #include "engine/settings_observer.h"
@@ -72,25 +74,25 @@ class Crossover {
   int SetFftFloor(int v);
 
   // Channel settings.
-  int SetMuteAll(int ch, int v, bool link);
-  int SetMasterGain(int ch, double v, bool link);
+  int SetMuteAll(int ch, int v, Propagation how);
+  int SetMasterGain(int ch, double v, Propagation how);
 
   // Band settings.
-  int SetBandGain(int ch, int band, double v, bool lock, bool link);
-  int SetLowFrequency(int ch, int band, double v, bool lock, bool link);
-  int SetHighFrequency(int ch, int band, double v, bool lock, bool link);
-  int SetPrototype(int ch, int band, int v, bool link);
-  int SetFilterKind(int ch, int band, int v, bool link);
-  int SetSlopeOrder(int ch, int band, int v, bool link);
-  int SetDelay(int ch, int band, int v, bool link);
-  int SetInvertPhase(int ch, int band, int v, bool link);
-  int SetBandLock(int ch, int band, int v, bool link);
-  int SetBandActive(int ch, int band, int v, bool link);
-  int SetCrossoverLock(int ch, int lock, int v, bool link);
+  int SetBandGain(int ch, int band, double v, Propagation how);
+  int SetLowFrequency(int ch, int band, double v, Propagation how);
+  int SetHighFrequency(int ch, int band, double v, Propagation how);
+  int SetPrototype(int ch, int band, int v, Propagation how);
+  int SetFilterKind(int ch, int band, int v, Propagation how);
+  int SetSlopeOrder(int ch, int band, int v, Propagation how);
+  int SetDelay(int ch, int band, int v, Propagation how);
+  int SetInvertPhase(int ch, int band, int v, Propagation how);
+  int SetBandLock(int ch, int band, int v, Propagation how);
+  int SetBandActive(int ch, int band, int v, Propagation how);
+  int SetCrossoverLock(int ch, int lock, int v, Propagation how);
 
   // Host parameter index 1..20 (0, the pin format, is the shell's) with the
   // address of its value (int, double for 5, 8, 9, 10, three ints for 20):
-  // the setter for the current channel and band with both flags on, then a
+  // the setter for the current channel and band with kLockWalkAndLink, then a
   // redesign and/or response refresh as its result asks. Unknown indices and
   // a null value do nothing.
   void SetParameter(int index, const void* value);
@@ -125,7 +127,9 @@ class Crossover {
   bool IsCurrentBand(int ch, int band) const {
     return IsCurrentChannel(ch) && band == settings_.CurrentBandIndex();
   }
-  bool LinkApplies(bool link) const { return link && settings_.linkChannels != 0; }
+  bool LinkApplies(Propagation how) const {
+    return (how & kLinked) != 0 && settings_.linkChannels != 0;
+  }
   BandSettings& Band(int ch, int band) { return settings_.channels[ch].bands[band]; }
   void Notify(int index) { host_.ParameterChanged(index); }
   void SendBandGroup();

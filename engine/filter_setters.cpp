@@ -24,7 +24,7 @@ double BesselMarkerAfterSlope(int order) { return order == 2 ? -2.5 : order == 3
 
 }  // namespace
 
-int Crossover::SetPrototype(int ch, int band, int v, bool link) {
+int Crossover::SetPrototype(int ch, int band, int v, Propagation how) {
   if (!ValidBand(ch, band)) return 0;
   BandSettings& b = Band(ch, band);
   if (v == b.prototype) return 0;
@@ -34,33 +34,33 @@ int Crossover::SetPrototype(int ch, int band, int v, bool link) {
   if (IsCurrentBand(ch, band)) {
     // The host's slope list must match the prototype before it hears of it.
     host_.SlopeListChanged(v);
-    Notify(11);
+    Notify(kParamPrototype);
   }
   if (IsCurrentChannel(ch)) Show().ShowPrototype(band, v);
   // Each prototype offers its own orders; an order it lacks moves to the
   // nearest one it has.
   switch (v) {
     case kLinkwitzRiley:
-      if (b.slopeOrder == 1) SetSlopeOrder(ch, band, 2, true);
-      if (b.slopeOrder == 3) SetSlopeOrder(ch, band, 4, true);
+      if (b.slopeOrder == 1) SetSlopeOrder(ch, band, 2, kLinked);
+      if (b.slopeOrder == 3) SetSlopeOrder(ch, band, 4, kLinked);
       b.markerLevelDb = kLinkwitzRileyMarkerDb;
       break;
     case kButterworth:
       b.markerLevelDb = kButterworthMarkerDb;
       break;
     case kBessel:
-      if (b.slopeOrder < 2) SetSlopeOrder(ch, band, 2, true);
-      if (b.slopeOrder > 4) SetSlopeOrder(ch, band, 4, true);
+      if (b.slopeOrder < 2) SetSlopeOrder(ch, band, 2, kLinked);
+      if (b.slopeOrder > 4) SetSlopeOrder(ch, band, 4, kLinked);
       b.markerLevelDb = BesselMarkerAfterPrototype(b.slopeOrder);
       break;
     default:
       break;
   }
-  if (LinkApplies(link)) SetPrototype(1 - ch, band, v, false);
+  if (LinkApplies(how)) SetPrototype(1 - ch, band, v, kAlone);
   return 2;
 }
 
-int Crossover::SetFilterKind(int ch, int band, int v, bool link) {
+int Crossover::SetFilterKind(int ch, int band, int v, Propagation how) {
   if (!ValidBand(ch, band)) return 0;
   BandSettings& b = Band(ch, band);
   if (v == b.filterKind) return 0;
@@ -70,30 +70,30 @@ int Crossover::SetFilterKind(int ch, int band, int v, bool link) {
   // A band no longer reaching up (High Pass) or down (Low Pass) to its
   // neighbour cannot share that crossover point.
   ReleaseLocksOf(ch, band, v == kLowPass || v == kAllPass, v == kHighPass || v == kAllPass);
-  if (IsCurrentBand(ch, band)) Notify(12);
+  if (IsCurrentBand(ch, band)) Notify(kParamFilterKind);
   if (IsCurrentChannel(ch)) {
     Show().ShowFilterKind(band, v);
     Show().HideMarkersByKind(ch, band, v);
     Show().RedrawGraph();
   }
-  if (LinkApplies(link)) SetFilterKind(1 - ch, band, v, false);
+  if (LinkApplies(how)) SetFilterKind(1 - ch, band, v, kAlone);
   return 2;
 }
 
-int Crossover::SetSlopeOrder(int ch, int band, int v, bool link) {
+int Crossover::SetSlopeOrder(int ch, int band, int v, Propagation how) {
   if (!ValidBand(ch, band)) return 0;
   BandSettings& b = Band(ch, band);
   if (v == b.slopeOrder) return 0;
   b.slopeOrder = v;
   b.design.redesignRequested = 1;
   ResetBandMemories(ch, ch, band, band, false);
-  if (IsCurrentBand(ch, band)) Notify(13);
+  if (IsCurrentBand(ch, band)) Notify(kParamSlope);
   if (IsCurrentChannel(ch)) {
     char text[kSetterTextSize];
     FormatSlopeText(v, text);
     Show().ShowSlope(band, text);
   }
-  if (LinkApplies(link)) SetSlopeOrder(1 - ch, band, v, false);
+  if (LinkApplies(how)) SetSlopeOrder(1 - ch, band, v, kAlone);
   if (b.prototype == kBessel) b.markerLevelDb = BesselMarkerAfterSlope(b.slopeOrder);
   return 2;
 }
@@ -101,8 +101,8 @@ int Crossover::SetSlopeOrder(int ch, int band, int v, bool link) {
 // Lock k joins bands k-1 and k (counted from 0): the lock below band b is
 // lock number b, the one above it lock number b + 1.
 void Crossover::ReleaseLocksOf(int ch, int band, bool releaseBelow, bool releaseAbove) {
-  if (releaseBelow && band >= 1) SetCrossoverLock(ch, band, 0, true);
-  if (releaseAbove && band + 1 <= kLockCount) SetCrossoverLock(ch, band + 1, 0, true);
+  if (releaseBelow && band >= 1) SetCrossoverLock(ch, band, 0, kLinked);
+  if (releaseAbove && band + 1 <= kLockCount) SetCrossoverLock(ch, band + 1, 0, kLinked);
 }
 
 }  // namespace trivo

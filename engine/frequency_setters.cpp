@@ -21,7 +21,7 @@ constexpr double kLowPassLowestHighFrequency = 6;
 
 }  // namespace
 
-int Crossover::SetLowFrequency(int ch, int band, double v, bool lock, bool link) {
+int Crossover::SetLowFrequency(int ch, int band, double v, Propagation how) {
   // A NaN is no frequency: it would make the band's design unusable.
   if (!ValidBand(ch, band) || std::isnan(v)) return 0;
   BandSettings& b = Band(ch, band);
@@ -32,18 +32,18 @@ int Crossover::SetLowFrequency(int ch, int band, double v, bool lock, bool link)
   v = std::max(std::min(v, upper), kLowestFrequency);
   b.lowFreq = v;
   b.design.redesignRequested = 1;
-  if (IsCurrentBand(ch, band)) Notify(9);
+  if (IsCurrentBand(ch, band)) Notify(kParamLowFrequency);
   if (IsCurrentChannel(ch)) Show().ShowFrequency(band, BandEdge::kLow, v);
   // Only a High Pass band can get its low edge above its (unused) high one.
-  if (b.highFreq < b.lowFreq) SetHighFrequency(ch, band, b.lowFreq + 1, false, false);
-  if (lock && band > 0 && settings_.channels[ch].crossoverLock[band - 1]) {
-    SetHighFrequency(ch, band - 1, v, false, false);
+  if (b.highFreq < b.lowFreq) SetHighFrequency(ch, band, b.lowFreq + 1, kAlone);
+  if ((how & kLockWalk) != 0 && band > 0 && settings_.channels[ch].crossoverLock[band - 1]) {
+    SetHighFrequency(ch, band - 1, v, kAlone);
   }
-  if (LinkApplies(link)) SetLowFrequency(1 - ch, band, v, true, false);
+  if (LinkApplies(how)) SetLowFrequency(1 - ch, band, v, kLockWalk);
   return 2;
 }
 
-int Crossover::SetHighFrequency(int ch, int band, double v, bool lock, bool link) {
+int Crossover::SetHighFrequency(int ch, int band, double v, Propagation how) {
   if (!ValidBand(ch, band) || std::isnan(v)) return 0;
   BandSettings& b = Band(ch, band);
   if (v == b.highFreq) return 0;
@@ -53,15 +53,15 @@ int Crossover::SetHighFrequency(int ch, int band, double v, bool lock, bool link
   v = std::max(std::min(v, std::min(kHighestFrequency, half)), lower);
   b.highFreq = v;
   b.design.redesignRequested = 1;
-  if (IsCurrentBand(ch, band)) Notify(10);
+  if (IsCurrentBand(ch, band)) Notify(kParamHighFrequency);
   if (IsCurrentChannel(ch)) Show().ShowFrequency(band, BandEdge::kHigh, v);
   // Only a Low Pass band can get its high edge onto or below its (unused) low
   // one; the low edge stays 1 Hz under it, as a later Band Pass needs.
-  if (b.lowFreq > b.highFreq - 1) SetLowFrequency(ch, band, b.highFreq - 1, false, false);
-  if (lock && band < kBandCount - 1 && settings_.channels[ch].crossoverLock[band]) {
-    SetLowFrequency(ch, band + 1, v, false, false);
+  if (b.lowFreq > b.highFreq - 1) SetLowFrequency(ch, band, b.highFreq - 1, kAlone);
+  if ((how & kLockWalk) != 0 && band < kBandCount - 1 && settings_.channels[ch].crossoverLock[band]) {
+    SetLowFrequency(ch, band + 1, v, kAlone);
   }
-  if (LinkApplies(link)) SetHighFrequency(1 - ch, band, v, true, false);
+  if (LinkApplies(how)) SetHighFrequency(1 - ch, band, v, kLockWalk);
   return 2;
 }
 
@@ -70,8 +70,8 @@ void Crossover::ChangeSampleRate(int rate) {
   const double half = rate / 2.0;
   for (int ch = 0; ch < kChannelCount; ++ch) {
     for (int band = 0; band < kBandCount; ++band) {
-      if (half - 1 < Band(ch, band).lowFreq) SetLowFrequency(ch, band, half - 1, true, true);
-      if (half < Band(ch, band).highFreq) SetHighFrequency(ch, band, half, true, true);
+      if (half - 1 < Band(ch, band).lowFreq) SetLowFrequency(ch, band, half - 1, kLockWalkAndLink);
+      if (half < Band(ch, band).highFreq) SetHighFrequency(ch, band, half, kLockWalkAndLink);
     }
   }
   DesignBandFilters();

@@ -34,7 +34,8 @@ using Sc = ParameterScope;
 using L = ParameterList;
 
 // Rows in index order. Host writes go to the current channel and band with
-// both propagation flags on, as the editor's own controls do.
+// the lock walk and the link (kLockWalkAndLink, or kLinked where there is no
+// walk), as the editor's own controls do.
 constexpr HostParameter kRows[] = {
     {kParamPinType, "Pin Type", K::kPinFormat, Sc::kInstance, true, 0, 0, L::kNone, 0, nullptr,
      nullptr},
@@ -55,22 +56,22 @@ constexpr HostParameter kRows[] = {
      [](const CrossoverSettings& s, int ch, int, void* v) {
        Write(v, s.channels[ch].masterGainDb);
      },
-     [](Crossover& c, int ch, int, const void* v) { return c.SetMasterGain(ch, Real(v), true); }},
+     [](Crossover& c, int ch, int, const void* v) { return c.SetMasterGain(ch, Real(v), kLinked); }},
     {kParamMuteAll, "Mute All Band", K::kSwitch, Sc::kCurrentChannel, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int, void* v) { Write(v, s.channels[ch].muteAll); },
-     [](Crossover& c, int ch, int, const void* v) { return c.SetMuteAll(ch, Int(v), true); }},
+     [](Crossover& c, int ch, int, const void* v) { return c.SetMuteAll(ch, Int(v), kLinked); }},
     {kParamCurrentBand, "Current Band [1-%d]", K::kInteger, Sc::kInstance, true, 1, kBandCount,
      L::kNone, 0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.currentBand); },
      [](Crossover& c, int, int, const void* v) { return c.SetCurrentBand(Int(v)); }},
     {kParamBandGain, "Band Gain [dB]", K::kReal, Sc::kCurrentBand, true, -18, 18, L::kNone, 0.5,
      [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).gainDb); },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetBandGain(ch, b, Real(v), true, true);
+       return c.SetBandGain(ch, b, Real(v), kLockWalkAndLink);
      }},
     {kParamLowFrequency, "Low freq [Hz]", K::kReal, Sc::kCurrentBand, true, 5, 22000, L::kNone, 50,
      [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).lowFreq); },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetLowFrequency(ch, b, Real(v), true, true);
+       return c.SetLowFrequency(ch, b, Real(v), kLockWalkAndLink);
      }},
     {kParamHighFrequency, "High freq [Hz]", K::kReal, Sc::kCurrentBand, true, 5, 22000, L::kNone,
      50,
@@ -78,54 +79,54 @@ constexpr HostParameter kRows[] = {
        Write(v, BandOf(s, ch, b).highFreq);
      },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetHighFrequency(ch, b, Real(v), true, true);
+       return c.SetHighFrequency(ch, b, Real(v), kLockWalkAndLink);
      }},
     {kParamPrototype, "Filter Protorype", K::kList, Sc::kCurrentBand, true, 0, 0, L::kPrototypes, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).prototype);
      },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetPrototype(ch, b, Int(v), true);
+       return c.SetPrototype(ch, b, Int(v), kLinked);
      }},
     {kParamFilterKind, "Filter Type", K::kList, Sc::kCurrentBand, true, 0, 0, L::kFilterKinds, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).filterKind);
      },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetFilterKind(ch, b, Int(v), true);
+       return c.SetFilterKind(ch, b, Int(v), kLinked);
      }},
     {kParamSlope, "Filter Slope", K::kList, Sc::kCurrentBand, true, 0, 0, L::kSlopes, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).slopeOrder);
      },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetSlopeOrder(ch, b, Int(v), true);
+       return c.SetSlopeOrder(ch, b, Int(v), kLinked);
      }},
     {kParamInvertPhase, "Invert Phase", K::kSwitch, Sc::kCurrentBand, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).invertPhase);
      },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetInvertPhase(ch, b, Int(v), true);
+       return c.SetInvertPhase(ch, b, Int(v), kLinked);
      }},
     {kParamDelay, "Band Delay [sample]", K::kInteger, Sc::kCurrentBand, true, 0, kMaxDelaySamples,
      L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).delaySamples);
      },
-     [](Crossover& c, int ch, int b, const void* v) { return c.SetDelay(ch, b, Int(v), true); }},
+     [](Crossover& c, int ch, int b, const void* v) { return c.SetDelay(ch, b, Int(v), kLinked); }},
     {kParamBandLock, "", K::kInteger, Sc::kCurrentBand, false, 0, 1, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).bandLock);
      },
-     [](Crossover& c, int ch, int b, const void* v) { return c.SetBandLock(ch, b, Int(v), true); }},
+     [](Crossover& c, int ch, int b, const void* v) { return c.SetBandLock(ch, b, Int(v), kLinked); }},
     {kParamFftFloor, "FFT Out Range (Lim Inf)", K::kInteger, Sc::kInstance, true, -200, 0, L::kNone,
      0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.fftFloorDb); },
      [](Crossover& c, int, int, const void* v) { return c.SetFftFloor(Int(v)); }},
     {kParamBandActive, "Activate Band", K::kSwitch, Sc::kCurrentBand, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int b, void* v) { Write(v, BandOf(s, ch, b).active); },
      [](Crossover& c, int ch, int b, const void* v) {
-       return c.SetBandActive(ch, b, Int(v), true);
+       return c.SetBandActive(ch, b, Int(v), kLinked);
      }},
     {kParamCrossoverLocks, "Lock Crossover", K::kLocks, Sc::kCurrentChannel, true, 0, 0, L::kNone,
      0,
@@ -136,7 +137,7 @@ constexpr HostParameter kRows[] = {
      [](Crossover& c, int ch, int, const void* v) {
        int result = 0;
        for (int lock = 1; lock <= kLockCount; ++lock) {
-         const int r = c.SetCrossoverLock(ch, lock, Read<std::int32_t>(v, lock - 1), true);
+         const int r = c.SetCrossoverLock(ch, lock, Read<std::int32_t>(v, lock - 1), kLinked);
          if (r > result) result = r;
        }
        return result;

@@ -15,7 +15,7 @@ constexpr int kFftFloorHighest = -20;
 int Crossover::SetBypass(int v) {
   if (v == settings_.bypass) return 0;
   settings_.bypass = ClampSetting(v, 0, 1);
-  Notify(1);
+  Notify(kParamBypass);
   Show().ShowBypass(settings_.bypass);
   return 0;
 }
@@ -24,7 +24,7 @@ int Crossover::SetMute(int v) {
   if (v == settings_.mute) return 0;
   const int old = settings_.mute;
   settings_.mute = ClampSetting(v, 0, 1);
-  Notify(2);
+  Notify(kParamMute);
   // Bands that sound again start from silence.
   if (old == 1 && settings_.mute == 0) {
     ResetBandMemories(0, kChannelCount - 1, 0, kBandCount - 1, true);
@@ -35,7 +35,7 @@ int Crossover::SetMute(int v) {
 int Crossover::SetLinkChannels(int v) {
   if (v == settings_.linkChannels) return 0;
   settings_.linkChannels = ClampSetting(v, 0, 1);
-  Notify(3);
+  Notify(kParamLinkChannels);
   Show().ShowLink(settings_.linkChannels);
   return 0;
 }
@@ -43,10 +43,10 @@ int Crossover::SetLinkChannels(int v) {
 int Crossover::SetCurrentChannel(int v) {
   if (v == settings_.currentChannel) return 0;
   settings_.currentChannel = ClampSetting(v, 1, kChannelCount);
-  Notify(4);
-  Notify(6);
-  Notify(5);
-  Notify(20);
+  Notify(kParamCurrentChannel);
+  Notify(kParamMuteAll);
+  Notify(kParamMasterGain);
+  Notify(kParamCrossoverLocks);
   SendBandGroup();
   Show().ShowChannel(settings_.CurrentChannelIndex());
   if (!running_) Show().RedrawSpectrum();
@@ -57,7 +57,7 @@ int Crossover::SetCurrentChannel(int v) {
 int Crossover::SetCurrentBand(int v) {
   if (v == settings_.currentBand) return 0;
   settings_.currentBand = ClampSetting(v, 1, kBandCount);
-  Notify(7);
+  Notify(kParamCurrentBand);
   SendBandGroup();
   return 0;
 }
@@ -65,7 +65,7 @@ int Crossover::SetCurrentBand(int v) {
 int Crossover::SetFftFloor(int v) {
   if (v == settings_.fftFloorDb) return 0;
   settings_.fftFloorDb = ClampSetting(v, kFftFloorLowest, kFftFloorHighest);
-  Notify(18);
+  Notify(kParamFftFloor);
   if (!running_) Show().RedrawSpectrum();
   return 0;
 }
@@ -74,10 +74,13 @@ int Crossover::SetFftFloor(int v) {
 // current channel or band changes; the slope list follows the band's
 // prototype and must reach the host before the slope's own notice.
 void Crossover::SendBandGroup() {
-  for (int index : {8, 9, 10, 11, 12, 15, 14, 19}) Notify(index);
+  for (int index : {kParamBandGain, kParamLowFrequency, kParamHighFrequency, kParamPrototype,
+                    kParamFilterKind, kParamDelay, kParamInvertPhase, kParamBandActive}) {
+    Notify(index);
+  }
   const BandSettings& band = Band(settings_.CurrentChannelIndex(), settings_.CurrentBandIndex());
   host_.SlopeListChanged(band.prototype);
-  Notify(13);
+  Notify(kParamSlope);
 }
 
 }  // namespace trivo

@@ -16,7 +16,7 @@ bool ReachesDown(const BandSettings& band) {
 
 }  // namespace
 
-int Crossover::SetCrossoverLock(int ch, int lock, int v, bool link) {
+int Crossover::SetCrossoverLock(int ch, int lock, int v, Propagation how) {
   if (!ValidLock(ch, lock)) return 0;
   std::int32_t& stored = settings_.channels[ch].crossoverLock[lock - 1];
   if (v == stored) return 0;
@@ -29,13 +29,13 @@ int Crossover::SetCrossoverLock(int ch, int lock, int v, bool link) {
   const bool joinable = ReachesUp(lower) && ReachesDown(upper) && lower.active && upper.active;
   stored = (ClampSetting(v, 0, 1) == 1 && joinable) ? 1 : 0;
   if (IsCurrentChannel(ch)) {
-    Notify(20);
+    Notify(kParamCrossoverLocks);
     Show().ShowCrossoverLock(lock, stored);
     Show().RedrawGraph();
   }
   // The two edges meet at the lower band's upper edge.
-  if (stored == 1) SetLowFrequency(ch, upperBand, lower.highFreq, true, true);
-  if (LinkApplies(link)) SetCrossoverLock(1 - ch, lock, stored, false);
+  if (stored == 1) SetLowFrequency(ch, upperBand, lower.highFreq, kLockWalkAndLink);
+  if (LinkApplies(how)) SetCrossoverLock(1 - ch, lock, stored, kAlone);
   return 2;
 }
 

@@ -80,8 +80,8 @@ class BandCurveRowTest : public GraphCurvesTest, public ::testing::WithParamInte
 
 TEST_P(BandCurveRowTest, LowBandCurveCrossesTheRowOfItsLevel) {
   ClickToggle(Toggle::kToggleTotal);  // the total would overlap band 1 here
-  crossover().SetBandGain(0, 0, GetParam().gainDb, false, false);
-  crossover().SetMasterGain(0, GetParam().masterDb, false);
+  crossover().SetBandGain(0, 0, GetParam().gainDb, kAlone);
+  crossover().SetMasterGain(0, GetParam().masterDb, kAlone);
   display().RecomputeResponse();
   const auto screen = Screen();
   // Band 1: Linkwitz-Riley 24 dB/oct low pass at 400 Hz.
@@ -151,7 +151,7 @@ TEST_F(GraphCurvesTest, StoredTogglesApplyAsClicksWithoutTimerOrAlphaChange) {
 
 TEST_F(GraphCurvesTest, SwitchingABandOffHidesItsCurveAndMarkers) {
   display().ApplyDisplayToggles(DisplayToggles{0, 0, 1, 0, 1});
-  crossover().SetBandActive(0, 1, 0, false);
+  crossover().SetBandActive(0, 1, 0, kAlone);
   display().RecomputeResponse();
   EXPECT_EQ(display().graph().Curve(kSlotBand1 + 1).visible, 0);
   const auto screen = Screen();
@@ -167,8 +167,8 @@ TEST_F(GraphCurvesTest, SwitchingABandOffHidesItsCurveAndMarkers) {
 
 TEST_F(GraphCurvesTest, KindAndMasterGainChangesMoveAndHideMarkers) {
   display().ApplyDisplayToggles(DisplayToggles{0, 0, 1, 1, 1});
-  crossover().SetFilterKind(0, 1, kHighPass, false);  // band 2 keeps only its low marker
-  crossover().SetMasterGain(0, 6.0, false);           // every marker 6 dB up
+  crossover().SetFilterKind(0, 1, kHighPass, kAlone);  // band 2 keeps only its low marker
+  crossover().SetMasterGain(0, 6.0, kAlone);           // every marker 6 dB up
   crossover().DesignBandFilters();
   display().RecomputeResponse();
   const auto screen = Screen();

@@ -59,22 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"Defaults", [](Crossover&) {}},
         PlacementCase{"GainsAndMasterGain",
                       [](Crossover& x) {
-                        x.SetBandGain(0, 1, 6.0, false, false);
-                        x.SetBandGain(0, 2, -9.5, false, false);
-                        x.SetMasterGain(0, -3.0, false);
+                        x.SetBandGain(0, 1, 6.0, kAlone);
+                        x.SetBandGain(0, 2, -9.5, kAlone);
+                        x.SetMasterGain(0, -3.0, kAlone);
                       }},
         PlacementCase{"FrequenciesAndButterworthLevel",
                       [](Crossover& x) {
-                        x.SetHighFrequency(0, 0, 120.0, false, false);
-                        x.SetLowFrequency(0, 1, 250.0, false, false);
-                        x.SetHighFrequency(0, 2, 12000.0, false, false);
-                        x.SetPrototype(0, 3, kButterworth, false);
+                        x.SetHighFrequency(0, 0, 120.0, kAlone);
+                        x.SetLowFrequency(0, 1, 250.0, kAlone);
+                        x.SetHighFrequency(0, 2, 12000.0, kAlone);
+                        x.SetPrototype(0, 3, kButterworth, kAlone);
                         x.DesignBandFilters();
                       }}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphMarkersTest, HoverShowsAMarkerAndItsValuesOnlyWhilePointedAt) {
-  crossover().SetBandGain(1, 1, 4.0, false, false);  // the right channel's band 2
+  crossover().SetBandGain(1, 1, 4.0, kAlone);  // the right channel's band 2
   const int x = MarkerX(3000.0);
   const int y = MarkerY(MarkerLevel(1));
   EXPECT_NE(Pixel(Screen(), x, y), kMarkerRgb);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphMarkersTest, LockedCrossoverShowsOneMarkerLabelledWithTheLowerBand) {
   ShowMarkers();
-  crossover().SetCrossoverLock(0, 2, 1, false);
+  crossover().SetCrossoverLock(0, 2, 1, kAlone);
   crossover().DesignBandFilters();
   display().RecomputeResponse();
   const MarkerSet& markers = display().markers();

@@ -44,14 +44,14 @@ class ResponseComputationTest : public ::testing::Test {
   // bands 2 and 3 off, both with the prototype and order given.
   void TwoWaySplit(int prototype, int order) {
     Crossover& x = crossover();
-    x.SetBandActive(0, 1, 0, false);
-    x.SetBandActive(0, 2, 0, false);
+    x.SetBandActive(0, 1, 0, kAlone);
+    x.SetBandActive(0, 2, 0, kAlone);
     for (int band : {0, 3}) {
-      x.SetPrototype(0, band, prototype, false);
-      x.SetSlopeOrder(0, band, order, false);
+      x.SetPrototype(0, band, prototype, kAlone);
+      x.SetSlopeOrder(0, band, order, kAlone);
     }
-    x.SetHighFrequency(0, 0, CrossoverHz(), false, false);
-    x.SetLowFrequency(0, 3, CrossoverHz(), false, false);
+    x.SetHighFrequency(0, 0, CrossoverHz(), kAlone);
+    x.SetLowFrequency(0, 3, CrossoverHz(), kAlone);
     x.DesignBandFilters();
   }
 
@@ -141,8 +141,8 @@ TEST_P(ResponseTotalTest, TotalIsTheComplexSumOfTheBands) {
   const TotalCase& c = GetParam();
   TwoWaySplit(kLinkwitzRiley, c.order);
   const ResponseCurves plain = Run();
-  crossover().SetInvertPhase(0, 3, c.invertHigh, false);
-  crossover().SetDelay(0, 3, c.delayHigh, false);
+  crossover().SetInvertPhase(0, 3, c.invertHigh, kAlone);
+  crossover().SetDelay(0, 3, c.delayHigh, kAlone);
   const ResponseCurves curves = Run();
   ASSERT_TRUE(curves.totalComputed);
 
@@ -184,8 +184,8 @@ TEST_F(ResponseComputationTest, InPhaseSecondOrderSplitCancelsAtTheCrossover) {
 TEST_F(ResponseComputationTest, GainsShiftTheBandCurveByTheirSumInDb) {
   TwoWaySplit(kLinkwitzRiley, 4);
   const ResponseCurves before = Run();
-  crossover().SetBandGain(0, 0, 6.0, false, false);
-  crossover().SetMasterGain(0, -3.5, false);
+  crossover().SetBandGain(0, 0, 6.0, kAlone);
+  crossover().SetMasterGain(0, -3.5, kAlone);
   const ResponseCurves after = Run();
   // Well above the 1e-18 guard, a gain is an exact shift in dB.
   for (int i = 0; i < after.count; ++i) {
@@ -200,7 +200,7 @@ TEST_F(ResponseComputationTest, GainsShiftTheBandCurveByTheirSumInDb) {
 
 TEST_F(ResponseComputationTest, InactiveBandAddsNothingToTheTotal) {
   TwoWaySplit(kLinkwitzRiley, 4);
-  crossover().SetBandActive(0, 3, 0, false);
+  crossover().SetBandActive(0, 3, 0, kAlone);
   const ResponseCurves curves = Run();
   EXPECT_FALSE(curves.bandComputed[3]);
   for (int i = 0; i < curves.count; ++i) EXPECT_DOUBLE_EQ(curves.total[i], curves.band[0][i]) << i;
@@ -208,8 +208,8 @@ TEST_F(ResponseComputationTest, InactiveBandAddsNothingToTheTotal) {
 
 TEST_F(ResponseComputationTest, DelayOfTheWholeWindowLeavesOnlySilence) {
   TwoWaySplit(kLinkwitzRiley, 4);
-  crossover().SetBandActive(0, 0, 0, false);
-  crossover().SetDelay(0, 3, 8192, false);
+  crossover().SetBandActive(0, 0, 0, kAlone);
+  crossover().SetDelay(0, 3, 8192, kAlone);
   const ResponseCurves curves = Run();
   // 20 log10(1e-18): the guard of an all-zero transform.
   for (int i = 0; i < curves.count; ++i) EXPECT_NEAR(curves.band[3][i], -360.0, 1e-9) << i;

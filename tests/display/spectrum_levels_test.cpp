@@ -126,7 +126,7 @@ TEST(SpectrumBands, BandSwitchedOffIsHiddenAtTheFloorAndTheOthersFollowTheirHist
   AnalyserRig rig;
   for (int band = 0; band < 4; ++band) WriteBinSine(rig.Capture(0, band), 8 + band, 1.0, 0.0);
   rig.analyser->OnSpectrumToggle(1);
-  rig.crossover->SetBandActive(0, 1, 0, false);
+  rig.crossover->SetBandActive(0, 1, 0, kAlone);
   rig.analyser->UpdateCurveVisibility();  // as the display does when a band goes off
   rig.analyser->AnalyseSpectrum(1);
 
@@ -145,7 +145,7 @@ TEST(SpectrumBands, TheCurrentChannelIsAnalysed) {
   AnalyserRig rig;
   WriteBinSine(rig.Capture(0, 0), 5, 1.0, 0.0);
   WriteBinSine(rig.Capture(1, 0), 9, 1.0, 0.0);
-  rig.crossover->SetBandActive(1, 2, 0, false);
+  rig.crossover->SetBandActive(1, 2, 0, kAlone);
   for (int channel : {1, 2}) {
     rig.crossover->SetCurrentChannel(channel);
     rig.analyser->UpdateCurveVisibility();

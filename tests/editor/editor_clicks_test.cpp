@@ -76,13 +76,13 @@ TEST_F(EditorTest, ClickingTheCheckedChannelButtonKeepsItCheckedAndChangesNothin
 }
 
 TEST_F(EditorTest, FilterKindSelectorCyclesFromAllPassToHighPass) {
-  crossover().SetFilterKind(0, 1, trivo::kAllPass, true);
+  crossover().SetFilterKind(0, 1, trivo::kAllPass, trivo::kLinked);
   Click(144, 280);
   EXPECT_EQ(Band(0, 1).filterKind, trivo::kHighPass);
 }
 
 TEST_F(EditorTest, ChannelButtonShowsTheOtherChannelsValues) {
-  crossover().SetBandGain(1, 2, -4.5, false, false);
+  crossover().SetBandGain(1, 2, -4.5, trivo::kAlone);
   const trivo::EditorControls& c = editor().controls();
   EXPECT_STREQ(c.bands[2].gainReadout->text(), "0.0");
 

@@ -27,7 +27,7 @@ class EditorDelayTest : public EditorTest {
 };
 
 TEST_F(EditorDelayTest, UnitToggleShowsMillisecondsAndBack) {
-  crossover().SetDelay(0, 0, 480, true);
+  crossover().SetDelay(0, 0, 480, trivo::kLinked);
   ToggleUnit(0);
   EXPECT_STREQ(Controls(0).delayField->text(), "10.00");
   EXPECT_STREQ(Controls(0).delayUnitLabel->text(), "ms");
@@ -58,7 +58,7 @@ class EditorDelayCommitTest : public EditorDelayTest,
 TEST_P(EditorDelayCommitTest, TypedNumberSetsTheDelay) {
   const CommitCase& c = GetParam();
   Build(c.rate);
-  crossover().SetDelay(0, 1, c.before, true);
+  crossover().SetDelay(0, 1, c.before, trivo::kLinked);
   if (c.milliseconds) ToggleUnit(1);
   host.Clear();
 
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditorDelayTest, SampleRateChangeKeepsTheTimeOfADelayInMilliseconds) {
   Build(44100);
-  crossover().SetDelay(0, 0, 441, true);
-  crossover().SetDelay(0, 2, 300, true);
+  crossover().SetDelay(0, 0, 441, trivo::kLinked);
+  crossover().SetDelay(0, 2, 300, trivo::kLinked);
   ToggleUnit(0);
   ASSERT_STREQ(Controls(0).delayField->text(), "10.00");
 

@@ -19,7 +19,7 @@ class EditorListTest : public EditorTest {
 };
 
 TEST_F(EditorListTest, SlopeListOfABesselBandSetsItsOrder) {
-  crossover().SetPrototype(0, 0, trivo::kBessel, true);
+  crossover().SetPrototype(0, 0, trivo::kBessel, trivo::kLinked);
   Click(64, 264);  // slope read-out of band 1
   ASSERT_TRUE(Visible(Controls(0).slopeList.get()));
 
@@ -68,7 +68,7 @@ TEST_F(EditorListTest, ClickingTheOpenerAgainClosesTheListWithoutAChange) {
 }
 
 TEST_F(EditorListTest, LockedBandOpensNoList) {
-  crossover().SetBandLock(0, 0, 1, true);
+  crossover().SetBandLock(0, 0, 1, trivo::kLinked);
   Click(22, 267);
   Click(64, 264);
   EXPECT_FALSE(Visible(Controls(0).prototypeList.get()));

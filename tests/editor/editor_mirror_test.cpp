@@ -99,8 +99,8 @@ TEST_P(SlopeListSizeTest, FollowsThePrototype) {
   for (int b = 0; b < 4; ++b) {
     crossover().SetPrototype(
         0, b, trivo::kButterworth == GetParam().prototype ? trivo::kBessel : trivo::kButterworth,
-        false);
-    crossover().SetPrototype(0, b, GetParam().prototype, false);
+        trivo::kAlone);
+    crossover().SetPrototype(0, b, GetParam().prototype, trivo::kAlone);
     const trivo::KVListBox& list = *editor().controls().bands[b].slopeList;
     kvwin::RECT r{};
     kvwin::GetClientRect(list.window(), &r);

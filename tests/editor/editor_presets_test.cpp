@@ -65,13 +65,13 @@ TEST_F(EditorPresetTest, SlotsStoreWhenLeftAndRecallWhenEntered) {
 }
 
 TEST_F(EditorPresetTest, CopyShowsAtOnceWhenTheDestinationIsShown) {
-  crossover().SetBandGain(0, 1, 7.0, false, false);
+  crossover().SetBandGain(0, 1, 7.0, trivo::kAlone);
   Click(96, 336);   // right channel shown
   Click(195, 341);  // copy left to right
   EXPECT_EQ(Band(1, 1).gainDb, 7.0);
   EXPECT_EQ(DifferingPixels(ShownGainText(1), GainText(1, "7.0")), 0);
 
-  crossover().SetBandGain(1, 3, -2.0, false, false);
+  crossover().SetBandGain(1, 3, -2.0, trivo::kAlone);
   Click(16, 336);   // left shown
   Click(241, 341);  // copy right to left
   EXPECT_EQ(Band(0, 3).gainDb, -2.0);
@@ -94,7 +94,7 @@ class EditorSetupButtonsTest : public EditorTest {
 };
 
 TEST_F(EditorSetupButtonsTest, SaveThenLoadRestoresTheSetupInTheModalBracket) {
-  crossover().SetBandGain(0, 2, 5.5, false, false);
+  crossover().SetBandGain(0, 2, 5.5, trivo::kAlone);
   editor().uiState().delayInMs[3] = 1;
   const std::string path = (dir / "mix.dat").string();
   kvwin::ScriptFileDialogAnswer(path.c_str());
@@ -103,7 +103,7 @@ TEST_F(EditorSetupButtonsTest, SaveThenLoadRestoresTheSetupInTheModalBracket) {
   EXPECT_EQ(std::filesystem::file_size(path), 528768u);
   EXPECT_STREQ(kvwin::LastFileDialogTitle(), "Save File");
 
-  crossover().SetBandGain(0, 2, 0.0, false, false);
+  crossover().SetBandGain(0, 2, 0.0, trivo::kAlone);
   editor().uiState().delayInMs[3] = 0;
   kvwin::ScriptFileDialogAnswer(path.c_str());
   Click(449, 4);  // load

@@ -106,7 +106,7 @@ TEST_F(PlugInEditorTest, StartFillsTheSpectrumAtTheFloorAndRunsTheTimerWhileOn) 
 }
 
 TEST_F(PlugInEditorTest, RateChangeKeepsAMillisecondDelaysTime) {
-  effect->crossover().SetDelay(0, 0, 480, true);
+  effect->crossover().SetDelay(0, 0, 480, trivo::kLinked);
   Editor().uiState().delayInMs[0] = 1;
   Editor().RefreshChannelControls();
   effect->SampleRateChanged(96000, 1);
@@ -115,7 +115,7 @@ TEST_F(PlugInEditorTest, RateChangeKeepsAMillisecondDelaysTime) {
 }
 
 TEST_F(PlugInEditorTest, StoredStateReturnsToTheEditorAndTheDisplay) {
-  effect->crossover().SetBandGain(0, 1, -3.0, false, false);
+  effect->crossover().SetBandGain(0, 1, -3.0, trivo::kAlone);
   effect->crossover().StorePreset(2, 0);
   Editor().SelectPresetButton(2);
   Editor().uiState().delayInMs[3] = 1;
@@ -123,7 +123,7 @@ TEST_F(PlugInEditorTest, StoredStateReturnsToTheEditorAndTheDisplay) {
   effect->SaveState();
   ASSERT_EQ(hostFacts.state.size(), 1224u);
 
-  effect->crossover().SetBandGain(0, 1, 2.0, false, false);
+  effect->crossover().SetBandGain(0, 1, 2.0, trivo::kAlone);
   Editor().SelectPresetButton(0);
   Editor().uiState().delayInMs[3] = 0;
   Editor().display()->ApplyDisplayToggles(trivo::DisplayToggles{0, 0, 1, 1, 0});

@@ -59,7 +59,7 @@ class PresetSlotsTest : public ::testing::Test {
 };
 
 TEST_F(PresetSlotsTest, LeavingASlotStoresItAndEnteringAnEmptyOneChangesNothing) {
-  crossover->SetBandGain(0, 0, 4.5, true, true);
+  crossover->SetBandGain(0, 0, 4.5, trivo::kLockWalkAndLink);
   host.Clear();
 
   buttons.Click(slots, 1);
@@ -77,8 +77,8 @@ TEST_F(PresetSlotsTest, LeavingASlotStoresItAndEnteringAnEmptyOneChangesNothing)
 
 TEST_F(PresetSlotsTest, ReturningToAStoredSlotStoresTheOtherAndRecallsIt) {
   buttons.Click(slots, 1);  // A stored with the defaults
-  crossover->SetBandGain(0, 0, -7.0, true, true);
-  crossover->SetSlopeOrder(0, 2, 8, true);
+  crossover->SetBandGain(0, 0, -7.0, trivo::kLockWalkAndLink);
+  crossover->SetSlopeOrder(0, 2, 8, trivo::kLinked);
   host.Clear();
   observer.refreshes = 0;
 
@@ -105,7 +105,7 @@ TEST_F(PresetSlotsTest, ClickingTheSelectedSlotOnlyChecksItAgain) {
 }
 
 TEST_F(PresetSlotsTest, SlotsFollowTheCurrentChannel) {
-  crossover->SetBandGain(0, 3, 6.0, true, true);
+  crossover->SetBandGain(0, 3, 6.0, trivo::kLockWalkAndLink);
   buttons.Click(slots, 1);  // A holds the left channel
   crossover->SetCurrentChannel(2);
   host.Clear();
@@ -119,9 +119,9 @@ TEST_F(PresetSlotsTest, SlotsFollowTheCurrentChannel) {
 }
 
 TEST_F(PresetSlotsTest, WithLinkOnARecallSetsBothChannels) {
-  crossover->SetMasterGain(0, -4.0, false);
+  crossover->SetMasterGain(0, -4.0, trivo::kAlone);
   buttons.Click(slots, 1);  // A: left at -4 dB master
-  crossover->SetMasterGain(0, 0.0, false);
+  crossover->SetMasterGain(0, 0.0, trivo::kAlone);
   crossover->SetLinkChannels(1);
 
   buttons.Click(slots, 0);
@@ -131,11 +131,11 @@ TEST_F(PresetSlotsTest, WithLinkOnARecallSetsBothChannels) {
 }
 
 TEST_F(PresetSlotsTest, ARecallLeavesTheInstanceSwitchesAndTheEditorsChoices) {
-  crossover->SetDelay(0, 1, 96, true);
+  crossover->SetDelay(0, 1, 96, trivo::kLinked);
   buttons.Click(slots, 1);
   crossover->SetBypass(1);
   crossover->SetFftFloor(-120);
-  crossover->SetDelay(0, 1, 0, true);
+  crossover->SetDelay(0, 1, 0, trivo::kLinked);
   ui.delayInMs[1] = 1;
 
   buttons.Click(slots, 0);
@@ -169,16 +169,16 @@ class ChannelCopyTest : public PresetSlotsTest, public ::testing::WithParamInter
 TEST_P(ChannelCopyTest, DestinationTakesEverySettingOfTheSource) {
   const int src = GetParam().source;
   const int dst = 1 - src;
-  crossover->SetMuteAll(src, 1, true);
-  crossover->SetMasterGain(src, 3.5, true);
-  crossover->SetPrototype(src, 1, trivo::kButterworth, true);
-  crossover->SetSlopeOrder(src, 1, 3, true);
-  crossover->SetHighFrequency(src, 1, 2500, true, true);
-  crossover->SetBandGain(src, 2, -2.0, false, true);
-  crossover->SetInvertPhase(src, 3, 1, true);
-  crossover->SetDelay(src, 0, 77, true);
-  crossover->SetCrossoverLock(src, 2, 1, true);
-  crossover->SetBandActive(src, 0, 0, true);
+  crossover->SetMuteAll(src, 1, trivo::kLinked);
+  crossover->SetMasterGain(src, 3.5, trivo::kLinked);
+  crossover->SetPrototype(src, 1, trivo::kButterworth, trivo::kLinked);
+  crossover->SetSlopeOrder(src, 1, 3, trivo::kLinked);
+  crossover->SetHighFrequency(src, 1, 2500, trivo::kLockWalkAndLink);
+  crossover->SetBandGain(src, 2, -2.0, trivo::kLinked);
+  crossover->SetInvertPhase(src, 3, 1, trivo::kLinked);
+  crossover->SetDelay(src, 0, 77, trivo::kLinked);
+  crossover->SetCrossoverLock(src, 2, 1, trivo::kLinked);
+  crossover->SetBandActive(src, 0, 0, trivo::kLinked);
   crossover->SetCurrentChannel(GetParam().current + 1);
   host.Clear();
 

@@ -105,10 +105,10 @@ TEST_F(SetupDialogsAdapterTest, SaveAsksWithTheSetupFilterAndWritesTheChosenFile
 
 TEST_F(SetupDialogsAdapterTest, TheHostWindowIsDisabledInsideTheModalNotices) {
   UseEditorDialogs();
-  crossover->SetBandGain(0, 2, 7.5, false, true);
+  crossover->SetBandGain(0, 2, 7.5, trivo::kLinked);
   kvwin::ScriptFileDialogAnswer((dir / "a.dat").c_str());
   ASSERT_TRUE(Save().done());
-  crossover->SetBandGain(0, 2, 0.0, false, true);
+  crossover->SetBandGain(0, 2, 0.0, trivo::kLinked);
   host.Clear();
   parentEnabledAtModal.clear();
   kvwin::ScriptFileDialogAnswer((dir / "a.dat").c_str());

@@ -36,9 +36,9 @@ const EdgeCase kEdgeCases[] = {
 // The source channel (1) gets the band's kind and edges through the setters,
 // the high edge first so that the low one can follow it up.
 void PrepareSource(Crossover& c, const EdgeCase& e) {
-  c.SetFilterKind(1, e.band, e.kind, false);
-  c.SetHighFrequency(1, e.band, e.high, false, false);
-  c.SetLowFrequency(1, e.band, e.low, false, false);
+  c.SetFilterKind(1, e.band, e.kind, kAlone);
+  c.SetHighFrequency(1, e.band, e.high, kAlone);
+  c.SetLowFrequency(1, e.band, e.low, kAlone);
   ASSERT_EQ(c.settings().channels[1].bands[e.band].lowFreq, e.low);
   ASSERT_EQ(c.settings().channels[1].bands[e.band].highFreq, e.high);
 }

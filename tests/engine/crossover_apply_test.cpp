@@ -33,21 +33,21 @@ std::vector<double> Fields(const PresetRecord& preset) { return Fields(ImageOfPr
 
 // A channel far from the defaults, made consistent through the setters.
 void Customise(Crossover& c, int ch) {
-  c.SetMuteAll(ch, 1, false);
-  c.SetMasterGain(ch, -3, false);
-  c.SetPrototype(ch, 0, kButterworth, false);
-  c.SetSlopeOrder(ch, 0, 3, false);
-  c.SetHighFrequency(ch, 0, 500, false, false);
-  c.SetBandGain(ch, 0, 2, false, false);
-  c.SetInvertPhase(ch, 0, 1, false);
-  c.SetFilterKind(ch, 1, kHighPass, false);
-  c.SetPrototype(ch, 2, kBessel, false);
-  c.SetSlopeOrder(ch, 2, 3, false);
-  c.SetBandGain(ch, 2, -5, false, false);
-  c.SetDelay(ch, 2, 12, false);
-  c.SetBandLock(ch, 2, 1, false);
-  c.SetBandActive(ch, 3, 0, false);
-  c.SetCrossoverLock(ch, 1, 1, false);  // band 2's low edge meets band 1's 500 Hz
+  c.SetMuteAll(ch, 1, kAlone);
+  c.SetMasterGain(ch, -3, kAlone);
+  c.SetPrototype(ch, 0, kButterworth, kAlone);
+  c.SetSlopeOrder(ch, 0, 3, kAlone);
+  c.SetHighFrequency(ch, 0, 500, kAlone);
+  c.SetBandGain(ch, 0, 2, kAlone);
+  c.SetInvertPhase(ch, 0, 1, kAlone);
+  c.SetFilterKind(ch, 1, kHighPass, kAlone);
+  c.SetPrototype(ch, 2, kBessel, kAlone);
+  c.SetSlopeOrder(ch, 2, 3, kAlone);
+  c.SetBandGain(ch, 2, -5, kAlone);
+  c.SetDelay(ch, 2, 12, kAlone);
+  c.SetBandLock(ch, 2, 1, kAlone);
+  c.SetBandActive(ch, 3, 0, kAlone);
+  c.SetCrossoverLock(ch, 1, 1, kAlone);  // band 2's low edge meets band 1's 500 Hz
 }
 
 void ClearCrossfades(Crossover& c) {
@@ -85,19 +85,19 @@ TEST(CrossoverApply, SettersRunInTheirFixedOrder) {
   CrossoverRig rig;
   // The right channel differs from the left in band 1's every field, in its
   // channel switches and in lock 3.
-  rig->SetMuteAll(1, 1, false);
-  rig->SetMasterGain(1, 2, false);
-  rig->SetBandActive(1, 0, 0, false);
-  rig->SetPrototype(1, 0, kButterworth, false);
-  rig->SetSlopeOrder(1, 0, 3, false);
-  rig->SetFilterKind(1, 0, kBandPass, false);
-  rig->SetLowFrequency(1, 0, 100, false, false);
-  rig->SetHighFrequency(1, 0, 1000, false, false);
-  rig->SetBandGain(1, 0, 1, false, false);
-  rig->SetInvertPhase(1, 0, 1, false);
-  rig->SetBandLock(1, 0, 1, false);
-  rig->SetDelay(1, 0, 5, false);
-  rig->SetCrossoverLock(1, 3, 1, false);
+  rig->SetMuteAll(1, 1, kAlone);
+  rig->SetMasterGain(1, 2, kAlone);
+  rig->SetBandActive(1, 0, 0, kAlone);
+  rig->SetPrototype(1, 0, kButterworth, kAlone);
+  rig->SetSlopeOrder(1, 0, 3, kAlone);
+  rig->SetFilterKind(1, 0, kBandPass, kAlone);
+  rig->SetLowFrequency(1, 0, 100, kAlone);
+  rig->SetHighFrequency(1, 0, 1000, kAlone);
+  rig->SetBandGain(1, 0, 1, kAlone);
+  rig->SetInvertPhase(1, 0, 1, kAlone);
+  rig->SetBandLock(1, 0, 1, kAlone);
+  rig->SetDelay(1, 0, 5, kAlone);
+  rig->SetCrossoverLock(1, 3, 1, kAlone);
   rig.ClearEvents();
   rig->CopyChannel(0, 1);  // onto the current channel, whose band 1 is current
   EXPECT_EQ(rig.host.Notices(), (std::vector<std::string>{"29:6", "29:5", "29:19", "30:1", "29:11",

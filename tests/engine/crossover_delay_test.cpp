@@ -23,7 +23,7 @@ void FillRamp(BandSettings& band) {
 TEST(CrossoverDelay, ResizeKeepsTheNewestSamplesInsideOneBracket) {
   CrossoverRig rig;
   BandSettings& band = rig->settings().channels[0].bands[0];
-  ASSERT_EQ(rig->SetDelay(0, 0, 100, false), 1);
+  ASSERT_EQ(rig->SetDelay(0, 0, 100, kAlone), 1);
   ASSERT_NE(band.delayLine, nullptr);
   EXPECT_EQ(Line(band), std::vector<double>(100, 0.0));
   FillRamp(band);
@@ -45,7 +45,7 @@ TEST(CrossoverDelay, ResizeKeepsTheNewestSamplesInsideOneBracket) {
   const double* before = band.delayLine;
   rig.ClearEvents();
 
-  ASSERT_EQ(rig->SetDelay(0, 0, 150, false), 1);
+  ASSERT_EQ(rig->SetDelay(0, 0, 150, kAlone), 1);
   EXPECT_EQ(rig.host.events, (std::vector<std::string>{"131", "132", "29:15"}));
   EXPECT_EQ(seenAtBegin, before);
   EXPECT_EQ(lengthAtBegin, 100);
@@ -56,7 +56,7 @@ TEST(CrossoverDelay, ResizeKeepsTheNewestSamplesInsideOneBracket) {
   EXPECT_EQ(Line(band), grown);
 
   rig.ClearEvents();
-  ASSERT_EQ(rig->SetDelay(0, 0, 40, false), 1);
+  ASSERT_EQ(rig->SetDelay(0, 0, 40, kAlone), 1);
   EXPECT_EQ(rig.host.BracketPairs(), 1);
   std::vector<double> shrunk;
   for (int i = 61; i <= 100; ++i) shrunk.push_back(i);
@@ -67,21 +67,21 @@ TEST(CrossoverDelay, ResizeKeepsTheNewestSamplesInsideOneBracket) {
 TEST(CrossoverDelay, ZeroDelayHasNoLineAndALineGrowsFromNothingZeroed) {
   CrossoverRig rig;
   BandSettings& band = rig->settings().channels[1].bands[3];
-  rig->SetDelay(1, 3, 10, false);
+  rig->SetDelay(1, 3, 10, kAlone);
   FillRamp(band);
-  rig->SetDelay(1, 3, 0, false);
+  rig->SetDelay(1, 3, 0, kAlone);
   EXPECT_EQ(band.delayLine, nullptr);
   EXPECT_EQ(band.delaySamples, 0);
-  rig->SetDelay(1, 3, 5, false);
+  rig->SetDelay(1, 3, 5, kAlone);
   EXPECT_EQ(Line(band), std::vector<double>(5, 0.0));
 }
 
 TEST(CrossoverDelay, FieldTextFollowsTheBandsUnit) {
   CrossoverRig rig;
   rig.observer.delayInMs[1] = true;
-  rig->SetDelay(0, 0, 480, false);
-  rig->SetDelay(0, 1, 480, false);
-  rig->SetDelay(1, 1, 960, false);  // not the current channel: nothing shown
+  rig->SetDelay(0, 0, 480, kAlone);
+  rig->SetDelay(0, 1, 480, kAlone);
+  rig->SetDelay(1, 1, 960, kAlone);  // not the current channel: nothing shown
   EXPECT_EQ(rig.observer.events, (std::vector<std::string>{"delay 0 480", "delay 1 10.00"}));
 }
 

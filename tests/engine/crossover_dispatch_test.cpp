@@ -129,7 +129,7 @@ TEST(CrossoverDispatch, UnknownIndicesAndNullValuesDoNothing) {
 
 TEST(CrossoverDispatch, BothPropagationFlagsAreOn) {
   CrossoverRig rig;
-  rig->SetCrossoverLock(0, 1, 1, false);
+  rig->SetCrossoverLock(0, 1, 1, kAlone);
   rig->SetLinkChannels(1);
   const double gain = 4;
   rig->SetParameter(8, &gain);  // band 1 of the left channel, lock 1 on

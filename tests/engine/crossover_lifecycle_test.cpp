@@ -74,8 +74,8 @@ struct Pins {
 
 TEST(CrossoverLifecycle, StartZeroesMemoriesAndStopReleasesBuffers) {
   CrossoverRig rig;
-  rig->SetDelay(0, 1, 7, false);
-  rig->SetDelay(1, 3, 3, false);
+  rig->SetDelay(0, 1, 7, kAlone);
+  rig->SetDelay(1, 3, 3, kAlone);
   rig->Stop();  // without Start: nothing to release, still usable
   EXPECT_FALSE(rig->running());
   for (int round = 0; round < 2; ++round) {
@@ -93,7 +93,7 @@ TEST(CrossoverLifecycle, StartZeroesMemoriesAndStopReleasesBuffers) {
 
 TEST(CrossoverLifecycle, BlockBufferResizeKeepsTheMemories) {
   CrossoverRig rig;
-  rig->SetDelay(0, 0, 4, false);
+  rig->SetDelay(0, 0, 4, kAlone);
   rig->ResizeBlockBuffers(kBlock);  // not running: no buffers made
   EXPECT_TRUE(AllOutputBlocks(*rig, false));
   rig->Start(kBlock);
@@ -106,9 +106,9 @@ TEST(CrossoverLifecycle, BlockBufferResizeKeepsTheMemories) {
 TEST(CrossoverLifecycle, ProcessRunsWhatTheSettersSet) {
   CrossoverRig rig;
   // Left band 2 passes everything (an all pass has no sections), 3 samples late.
-  rig->SetFilterKind(0, 1, kAllPass, false);
-  rig->SetDelay(0, 1, 3, false);
-  rig->SetInvertPhase(0, 1, 1, false);
+  rig->SetFilterKind(0, 1, kAllPass, kAlone);
+  rig->SetDelay(0, 1, 3, kAlone);
+  rig->SetInvertPhase(0, 1, 1, kAlone);
   rig->DesignBandFilters();
   rig->Start(kBlock);
   Pins silent;

@@ -25,7 +25,7 @@ void FillMemories(Crossover& c) {
         IirSetDelayLine(band.design.currentStates[k], memory);
         IirSetDelayLine(band.design.previousStates[k], memory);
       }
-      if (band.delaySamples == 0) c.SetDelay(ch, b, kDelay, false);
+      if (band.delaySamples == 0) c.SetDelay(ch, b, kDelay, kAlone);
       for (int i = 0; i < band.delaySamples; ++i) band.delayLine[i] = 7;
     }
   }
@@ -74,21 +74,21 @@ const ResetCase kResetCases[] = {
     {"mute on", nullptr, [](Crossover& c) { c.SetMute(1); }, 0, 0},
     {"mute off", [](Crossover& c) { c.SetMute(1); }, [](Crossover& c) { c.SetMute(0); }, kAll,
      kAll},
-    {"mute all off", [](Crossover& c) { c.SetMuteAll(1, 1, false); },
-     [](Crossover& c) { c.SetMuteAll(1, 0, false); }, 0xF0, 0xF0},
-    {"mute all on", nullptr, [](Crossover& c) { c.SetMuteAll(0, 1, false); }, 0, 0},
-    {"band back on", [](Crossover& c) { c.SetBandActive(0, 2, 0, false); },
-     [](Crossover& c) { c.SetBandActive(0, 2, 1, false); }, Bit(0, 2), Bit(0, 2)},
-    {"band off", nullptr, [](Crossover& c) { c.SetBandActive(0, 2, 0, false); }, 0, 0},
-    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, false); },
+    {"mute all off", [](Crossover& c) { c.SetMuteAll(1, 1, kAlone); },
+     [](Crossover& c) { c.SetMuteAll(1, 0, kAlone); }, 0xF0, 0xF0},
+    {"mute all on", nullptr, [](Crossover& c) { c.SetMuteAll(0, 1, kAlone); }, 0, 0},
+    {"band back on", [](Crossover& c) { c.SetBandActive(0, 2, 0, kAlone); },
+     [](Crossover& c) { c.SetBandActive(0, 2, 1, kAlone); }, Bit(0, 2), Bit(0, 2)},
+    {"band off", nullptr, [](Crossover& c) { c.SetBandActive(0, 2, 0, kAlone); }, 0, 0},
+    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, kAlone); },
      Bit(1, 3), 0},
-    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, false); },
+    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, kAlone); },
      Bit(0, 1), 0},
-    {"slope order", nullptr, [](Crossover& c) { c.SetSlopeOrder(0, 0, 8, false); }, Bit(0, 0), 0},
+    {"slope order", nullptr, [](Crossover& c) { c.SetSlopeOrder(0, 0, 8, kAlone); }, Bit(0, 0), 0},
     {"linked slope order", [](Crossover& c) { c.SetLinkChannels(1); },
-     [](Crossover& c) { c.SetSlopeOrder(0, 1, 2, true); }, Bit(0, 1) | Bit(1, 1), 0},
-    {"gain", nullptr, [](Crossover& c) { c.SetBandGain(0, 0, 5, true, true); }, 0, 0},
-    {"frequency", nullptr, [](Crossover& c) { c.SetLowFrequency(0, 1, 700, true, true); }, 0, 0},
+     [](Crossover& c) { c.SetSlopeOrder(0, 1, 2, kLinked); }, Bit(0, 1) | Bit(1, 1), 0},
+    {"gain", nullptr, [](Crossover& c) { c.SetBandGain(0, 0, 5, kLockWalkAndLink); }, 0, 0},
+    {"frequency", nullptr, [](Crossover& c) { c.SetLowFrequency(0, 1, 700, kLockWalkAndLink); }, 0, 0},
 };
 
 TEST(CrossoverResets, EachSetterClearsItsOwnBandsOnly) {

@@ -40,8 +40,8 @@ TEST(CrossoverSampleRate, FrequenciesFollowTheNewNyquistLimit) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
     CrossoverRig rig(c.from);
     if (c.lock3) {
-      rig->SetCrossoverLock(0, 3, 1, false);
-      rig->SetCrossoverLock(1, 3, 1, false);
+      rig->SetCrossoverLock(0, 3, 1, kAlone);
+      rig->SetCrossoverLock(1, 3, 1, kAlone);
     }
     for (ChannelSettings& channel : rig->settings().channels) {
       for (BandSettings& band : channel.bands) band.design.crossfadePending = 0;
@@ -59,7 +59,7 @@ TEST(CrossoverSampleRate, FrequenciesFollowTheNewNyquistLimit) {
 
 TEST(CrossoverSampleRate, OnlyTheCurrentBandIsAnnounced) {
   CrossoverRig rig(48000);
-  rig->SetHighFrequency(0, 0, 12000, false, false);  // band 1 of the current channel
+  rig->SetHighFrequency(0, 0, 12000, kAlone);  // band 1 of the current channel
   rig.ClearEvents();
   rig->ChangeSampleRate(16000);
   EXPECT_EQ(rig.host.Notices(), (std::vector<std::string>{"29:10"}));

@@ -36,7 +36,7 @@ struct Setter {
   Setter {                                                              \
     label,                                                              \
         [](Crossover& c, int ch, int b, double v) {                     \
-          return c.method(ch, b, static_cast<int>(v), true);            \
+          return c.method(ch, b, static_cast<int>(v), kLinked);         \
         },                                                              \
         [](const CrossoverSettings& s, int ch, int b) {                 \
           return static_cast<double>(s.channels[ch].bands[b].field);    \
@@ -62,7 +62,7 @@ const Setter kActive = BAND_SETTER("active", SetBandActive, active);
 
 const Setter kMuteAll{
     "mute all",
-    [](Crossover& c, int ch, int, double v) { return c.SetMuteAll(ch, static_cast<int>(v), true); },
+    [](Crossover& c, int ch, int, double v) { return c.SetMuteAll(ch, static_cast<int>(v), kLinked); },
     [](const CrossoverSettings& s, int ch, int) {
       return static_cast<double>(s.channels[ch].muteAll);
     },
@@ -70,29 +70,29 @@ const Setter kMuteAll{
       s.channels[ch].muteAll = static_cast<int>(v);
     }};
 const Setter kMaster{
-    "master gain", [](Crossover& c, int ch, int, double v) { return c.SetMasterGain(ch, v, true); },
+    "master gain", [](Crossover& c, int ch, int, double v) { return c.SetMasterGain(ch, v, kLinked); },
     [](const CrossoverSettings& s, int ch, int) { return s.channels[ch].masterGainDb; },
     [](CrossoverSettings& s, int ch, int, double v) { s.channels[ch].masterGainDb = v; }};
 const Setter kGain{
     "band gain",
-    [](Crossover& c, int ch, int b, double v) { return c.SetBandGain(ch, b, v, true, true); },
+    [](Crossover& c, int ch, int b, double v) { return c.SetBandGain(ch, b, v, kLockWalkAndLink); },
     [](const CrossoverSettings& s, int ch, int b) { return s.channels[ch].bands[b].gainDb; },
     [](CrossoverSettings& s, int ch, int b, double v) { s.channels[ch].bands[b].gainDb = v; }};
 const Setter kLow{
     "low frequency",
-    [](Crossover& c, int ch, int b, double v) { return c.SetLowFrequency(ch, b, v, true, true); },
+    [](Crossover& c, int ch, int b, double v) { return c.SetLowFrequency(ch, b, v, kLockWalkAndLink); },
     [](const CrossoverSettings& s, int ch, int b) { return s.channels[ch].bands[b].lowFreq; },
     [](CrossoverSettings& s, int ch, int b, double v) { s.channels[ch].bands[b].lowFreq = v; }};
 const Setter kHigh{
     "high frequency",
-    [](Crossover& c, int ch, int b, double v) { return c.SetHighFrequency(ch, b, v, true, true); },
+    [](Crossover& c, int ch, int b, double v) { return c.SetHighFrequency(ch, b, v, kLockWalkAndLink); },
     [](const CrossoverSettings& s, int ch, int b) { return s.channels[ch].bands[b].highFreq; },
     [](CrossoverSettings& s, int ch, int b, double v) { s.channels[ch].bands[b].highFreq = v; }};
 // The delay's field goes with its line; poking it would leave them apart, so
 // the out-of-range equal case is made through the setter's own clamp below.
 const Setter kDelay{"delay",
                     [](Crossover& c, int ch, int b, double v) {
-                      return c.SetDelay(ch, b, static_cast<int>(v), true);
+                      return c.SetDelay(ch, b, static_cast<int>(v), kLinked);
                     },
                     [](const CrossoverSettings& s, int ch, int b) {
                       return static_cast<double>(s.channels[ch].bands[b].delaySamples);
@@ -101,7 +101,7 @@ const Setter kDelay{"delay",
 // For the crossover lock the band column is the lock number 1..3.
 const Setter kCrossoverLock{"crossover lock",
                             [](Crossover& c, int ch, int k, double v) {
-                              return c.SetCrossoverLock(ch, k, static_cast<int>(v), true);
+                              return c.SetCrossoverLock(ch, k, static_cast<int>(v), kLinked);
                             },
                             [](const CrossoverSettings& s, int ch, int k) {
                               return static_cast<double>(s.channels[ch].crossoverLock[k - 1]);
@@ -250,10 +250,10 @@ TEST(CrossoverSetters, EqualValueDoesNothingEvenOutOfRange) {
 TEST(CrossoverSetters, EqualDelayDoesNotResizeTheLine) {
   CrossoverRig rig;
   BandSettings& band = rig->settings().channels[0].bands[0];
-  ASSERT_EQ(rig->SetDelay(0, 0, 90000, false), 1);  // clamped to 65536
+  ASSERT_EQ(rig->SetDelay(0, 0, 90000, kAlone), 1);  // clamped to 65536
   const double* line = band.delayLine;
   rig.ClearEvents();
-  EXPECT_EQ(rig->SetDelay(0, 0, 65536, false), 0);
+  EXPECT_EQ(rig->SetDelay(0, 0, 65536, kAlone), 0);
   EXPECT_EQ(band.delayLine, line);
   EXPECT_TRUE(rig.host.events.empty());
   EXPECT_TRUE(rig.observer.events.empty());
@@ -292,8 +292,8 @@ TEST(CrossoverSetters, IndicesOutsideTheirRangesDoNothing) {
 
 TEST(CrossoverSetters, LinearGainsFollowTheirDecibels) {
   CrossoverRig rig;
-  rig->SetMasterGain(0, -6, false);
-  rig->SetBandGain(1, 2, 12, false, false);
+  rig->SetMasterGain(0, -6, kAlone);
+  rig->SetBandGain(1, 2, 12, kAlone);
   EXPECT_NEAR(rig->settings().channels[0].masterGainLinear, 0.501187233627272, 1e-14);
   EXPECT_NEAR(rig->settings().channels[1].bands[2].gainLinear, 3.98107170553497, 1e-13);
 }

@@ -41,35 +41,35 @@ class StoredState : public LoadedEffect {
 
   // Two different channels, link off, and the user-interface records set.
   void Configure() {
-    x().SetMasterGain(0, -3.5, false);
-    x().SetPrototype(0, 0, 1, false);
-    x().SetSlopeOrder(0, 0, 3, false);
-    x().SetHighFrequency(0, 0, 350, false, false);
-    x().SetBandGain(0, 0, -2, false, false);
-    x().SetInvertPhase(0, 0, 1, false);
-    x().SetDelay(0, 0, 12, false);
-    x().SetLowFrequency(0, 1, 700, false, false);
-    x().SetHighFrequency(0, 1, 2500, false, false);
-    x().SetSlopeOrder(0, 1, 8, false);
-    x().SetBandLock(0, 1, 1, false);
-    x().SetBandGain(0, 1, 1.5, false, false);
-    x().SetCrossoverLock(0, 2, 1, false);
-    x().SetPrototype(0, 2, 2, false);
-    x().SetSlopeOrder(0, 2, 3, false);
-    x().SetLowFrequency(0, 3, 12000, false, false);
-    x().SetBandActive(0, 3, 0, false);
-    x().SetBandGain(0, 3, 3, false, false);
+    x().SetMasterGain(0, -3.5, trivo::kAlone);
+    x().SetPrototype(0, 0, 1, trivo::kAlone);
+    x().SetSlopeOrder(0, 0, 3, trivo::kAlone);
+    x().SetHighFrequency(0, 0, 350, trivo::kAlone);
+    x().SetBandGain(0, 0, -2, trivo::kAlone);
+    x().SetInvertPhase(0, 0, 1, trivo::kAlone);
+    x().SetDelay(0, 0, 12, trivo::kAlone);
+    x().SetLowFrequency(0, 1, 700, trivo::kAlone);
+    x().SetHighFrequency(0, 1, 2500, trivo::kAlone);
+    x().SetSlopeOrder(0, 1, 8, trivo::kAlone);
+    x().SetBandLock(0, 1, 1, trivo::kAlone);
+    x().SetBandGain(0, 1, 1.5, trivo::kAlone);
+    x().SetCrossoverLock(0, 2, 1, trivo::kAlone);
+    x().SetPrototype(0, 2, 2, trivo::kAlone);
+    x().SetSlopeOrder(0, 2, 3, trivo::kAlone);
+    x().SetLowFrequency(0, 3, 12000, trivo::kAlone);
+    x().SetBandActive(0, 3, 0, trivo::kAlone);
+    x().SetBandGain(0, 3, 3, trivo::kAlone);
 
-    x().SetMasterGain(1, 2, false);
-    x().SetMuteAll(1, 1, false);
-    x().SetHighFrequency(1, 0, 500, false, false);
-    x().SetCrossoverLock(1, 1, 1, false);
-    x().SetHighFrequency(1, 1, 4000, false, false);
-    x().SetBandGain(1, 1, -1, false, false);
-    x().SetDelay(1, 2, 300, false);
-    x().SetLowFrequency(1, 3, 14000, false, false);
-    x().SetPrototype(1, 3, 1, false);
-    x().SetSlopeOrder(1, 3, 6, false);
+    x().SetMasterGain(1, 2, trivo::kAlone);
+    x().SetMuteAll(1, 1, trivo::kAlone);
+    x().SetHighFrequency(1, 0, 500, trivo::kAlone);
+    x().SetCrossoverLock(1, 1, 1, trivo::kAlone);
+    x().SetHighFrequency(1, 1, 4000, trivo::kAlone);
+    x().SetBandGain(1, 1, -1, trivo::kAlone);
+    x().SetDelay(1, 2, 300, trivo::kAlone);
+    x().SetLowFrequency(1, 3, 14000, trivo::kAlone);
+    x().SetPrototype(1, 3, 1, trivo::kAlone);
+    x().SetSlopeOrder(1, 3, 6, trivo::kAlone);
 
     x().StorePreset(1, 0);
     x().StorePreset(2, 1);
@@ -80,20 +80,20 @@ class StoredState : public LoadedEffect {
   // Moves every stored field away from what Configure set.
   void ChangeEverything() {
     for (int ch = 0; ch < 2; ++ch) {
-      for (int lock = 1; lock <= 3; ++lock) x().SetCrossoverLock(ch, lock, 0, false);
-      x().SetMasterGain(ch, 0.5, false);
-      x().SetMuteAll(ch, 0, false);
+      for (int lock = 1; lock <= 3; ++lock) x().SetCrossoverLock(ch, lock, 0, trivo::kAlone);
+      x().SetMasterGain(ch, 0.5, trivo::kAlone);
+      x().SetMuteAll(ch, 0, trivo::kAlone);
       for (int b = 3; b >= 0; --b) {
         const trivo::BandSettings& s = band(ch, b);
-        x().SetHighFrequency(ch, b, s.highFreq * 1.1, false, false);
-        x().SetLowFrequency(ch, b, s.lowFreq * 1.1, false, false);
-        x().SetBandGain(ch, b, s.gainDb + 1, false, false);
-        x().SetInvertPhase(ch, b, 1 - s.invertPhase, false);
-        x().SetBandLock(ch, b, 1 - s.bandLock, false);
-        x().SetDelay(ch, b, s.delaySamples + 5, false);
-        x().SetBandActive(ch, b, 1, false);
-        x().SetPrototype(ch, b, 1, false);
-        x().SetSlopeOrder(ch, b, 2, false);
+        x().SetHighFrequency(ch, b, s.highFreq * 1.1, trivo::kAlone);
+        x().SetLowFrequency(ch, b, s.lowFreq * 1.1, trivo::kAlone);
+        x().SetBandGain(ch, b, s.gainDb + 1, trivo::kAlone);
+        x().SetInvertPhase(ch, b, 1 - s.invertPhase, trivo::kAlone);
+        x().SetBandLock(ch, b, 1 - s.bandLock, trivo::kAlone);
+        x().SetDelay(ch, b, s.delaySamples + 5, trivo::kAlone);
+        x().SetBandActive(ch, b, 1, trivo::kAlone);
+        x().SetPrototype(ch, b, 1, trivo::kAlone);
+        x().SetSlopeOrder(ch, b, 2, trivo::kAlone);
       }
     }
     x().StorePreset(0, 1);

@@ -33,23 +33,23 @@ constexpr BandValues kRight[4] = {
 
 void ApplyChannel(trivo::Crossover& c, int ch, const BandValues (&bands)[4], int muteAll,
                   double master, const int (&locks)[3]) {
-  c.SetMuteAll(ch, muteAll, false);
-  c.SetMasterGain(ch, master, false);
+  c.SetMuteAll(ch, muteAll, trivo::kAlone);
+  c.SetMasterGain(ch, master, trivo::kAlone);
   for (int b = 0; b < 4; ++b) {
     const BandValues& v = bands[b];
-    c.SetPrototype(ch, b, v.prototype, false);
-    c.SetSlopeOrder(ch, b, v.slope, false);
-    c.SetFilterKind(ch, b, v.kind, false);
-    c.SetLowFrequency(ch, b, v.low, false, false);
-    c.SetHighFrequency(ch, b, v.high, false, false);
-    c.SetBandGain(ch, b, v.gain, false, false);
-    c.SetInvertPhase(ch, b, v.invert, false);
-    c.SetBandLock(ch, b, v.bandLock, false);
-    c.SetDelay(ch, b, v.delay, false);
+    c.SetPrototype(ch, b, v.prototype, trivo::kAlone);
+    c.SetSlopeOrder(ch, b, v.slope, trivo::kAlone);
+    c.SetFilterKind(ch, b, v.kind, trivo::kAlone);
+    c.SetLowFrequency(ch, b, v.low, trivo::kAlone);
+    c.SetHighFrequency(ch, b, v.high, trivo::kAlone);
+    c.SetBandGain(ch, b, v.gain, trivo::kAlone);
+    c.SetInvertPhase(ch, b, v.invert, trivo::kAlone);
+    c.SetBandLock(ch, b, v.bandLock, trivo::kAlone);
+    c.SetDelay(ch, b, v.delay, trivo::kAlone);
   }
-  for (int k = 1; k <= 3; ++k) c.SetCrossoverLock(ch, k, locks[k - 1], false);
+  for (int k = 1; k <= 3; ++k) c.SetCrossoverLock(ch, k, locks[k - 1], trivo::kAlone);
   // Switching a band off last releases its locks, as loading will.
-  for (int b = 0; b < 4; ++b) c.SetBandActive(ch, b, bands[b].active, false);
+  for (int b = 0; b < 4; ++b) c.SetBandActive(ch, b, bands[b].active, trivo::kAlone);
 }
 
 }  // namespace
