@@ -12,7 +12,7 @@ bool ReadCommandInput(const CommandLineOptions& options, StereoSignal* input, st
     *input = MakeTestSignal(options.rate);
     return true;
   }
-  if (!ReadStereoFile(options.input, input, error)) return false;
+  if (!ReadStereoFile(options.input, input, error, options.channels)) return false;
   if (options.rateGiven && options.rate != input->sampleRate) {
     std::fprintf(stderr, "orvane: --rate %d ignored: %s brings its own rate, %d Hz\n",
                  options.rate, options.input.c_str(), input->sampleRate);

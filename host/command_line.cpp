@@ -36,6 +36,27 @@ bool SplitSetting(const std::string& text, ParameterSetting* setting) {
   return true;
 }
 
+// "A,B": two channel numbers from 1, stored 0-based.
+bool ParseChannelPick(const std::string& text, ChannelPick* pick) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  std::int32_t a = 0, b = 0;
+  constexpr std::int32_t kMaxChannel = 1024;
+  if (!ParseBoundedInteger(text.substr(0, comma), 1, kMaxChannel, &a) ||
+      !ParseBoundedInteger(text.substr(comma + 1), 1, kMaxChannel, &b)) {
+    return false;
+  }
+  *pick = {true, a - 1, b - 1};
+  return true;
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tail == ".png";
+}
+
 // A time in seconds: a finite number, zero or more.
 bool ParseSeconds(const std::string& text, double* seconds) {
   if (text.empty()) return false;
@@ -106,20 +127,17 @@ class Parser {
   bool ParseWord(const std::string& word) {
     CommandLineOptions& o = result_.options;
     if (word.size() < 2 || word[0] != '-') {
-      if (!o.input.empty()) {
-        Fail("more than one input file: " + o.input + " and " + word);
-        return false;
-      }
-      o.input = word;
+      if (o.inputs.empty()) o.input = word;
+      o.inputs.push_back(word);
       return true;
     }
     const std::size_t equals = word.find('=');
     const bool hasAttached = word.rfind("--", 0) == 0 && equals != std::string::npos;
     const std::string name = hasAttached ? word.substr(0, equals) : word;
     const std::string attached = hasAttached ? word.substr(equals + 1) : std::string();
-    if (name == "--trace") {
-      if (hasAttached) return Fail("--trace takes no value").ok;
-      o.trace = true;
+    if (name == "--trace" || name == "--quiet" || name == "-q") {
+      if (hasAttached) return Fail(name + " takes no value").ok;
+      (name == "--trace" ? o.trace : o.quiet) = true;
       return true;
     }
     std::string value;
@@ -130,14 +148,15 @@ class Parser {
       return true;
     }
     if (name == "--plugin" || name == "--state" || name == "--save-state" || name == "--setup" ||
-        name == "--save-setup") {
+        name == "--save-setup" || name == "--multichannel") {
       if (!TakeValue(name, attached, hasAttached, &value)) return false;
       if (value.empty()) return Fail(name + " needs a non-empty value").ok;
       std::string* field = name == "--plugin"       ? &o.plugin
                            : name == "--state"      ? &o.stateIn
                            : name == "--save-state" ? &o.stateOut
                            : name == "--setup"      ? &o.setupIn
-                                                    : &o.setupOut;
+                           : name == "--save-setup" ? &o.setupOut
+                                                    : &o.multichannel;
       *field = value;
       return true;
     }
@@ -170,7 +189,15 @@ class Parser {
     if (name == "--out-format") {
       if (!TakeValue(name, attached, hasAttached, &value)) return false;
       if (!ParseOutputFormat(value, &o.outFormat)) {
-        return Fail("--out-format " + value + ": not one of f64, f32, s24, s16").ok;
+        return Fail("--out-format " + value + ": not one of " + OutputFormatNames()).ok;
+      }
+      o.outFormatGiven = true;
+      return true;
+    }
+    if (name == "--channels") {
+      if (!TakeValue(name, attached, hasAttached, &value)) return false;
+      if (!ParseChannelPick(value, &o.channels)) {
+        return Fail("--channels " + value + ": expected two channel numbers A,B from 1").ok;
       }
       return true;
     }
@@ -204,8 +231,13 @@ class Parser {
 
   bool CheckCombination() {
     const CommandLineOptions& o = result_.options;
-    if (!o.timedSettings.empty() && o.command != Command::kRender) {
-      return Fail("--set-at applies to render only").ok;
+    const bool render = o.command == Command::kRender;
+    if (!render) {
+      if (!o.timedSettings.empty()) return Fail("--set-at applies to render only").ok;
+      if (!o.multichannel.empty()) return Fail("--multichannel applies to render only").ok;
+      if (o.inputs.size() > 1) {
+        return Fail("more than one input file: " + o.inputs[0] + " and " + o.inputs[1]).ok;
+      }
     }
     switch (o.command) {
       case Command::kInfo:
@@ -213,10 +245,18 @@ class Parser {
         if (!o.output.empty()) return Fail("info takes no -o").ok;
         return true;
       case Command::kRender:
-        if (o.output.empty()) return Fail("render needs -o DIR").ok;
+        if (!o.multichannel.empty()) {
+          if (!o.output.empty()) return Fail("render takes -o DIR or --multichannel FILE, not both").ok;
+          if (o.inputs.size() > 1) return Fail("--multichannel FILE takes one input file").ok;
+          return true;
+        }
+        if (o.output.empty()) return Fail("render needs -o DIR (or --multichannel FILE)").ok;
         return true;
       case Command::kScreenshot:
         if (o.output.empty()) return Fail("screenshot needs -o FILE.png").ok;
+        if (!EndsWithPng(o.output)) {
+          return Fail("screenshot -o " + o.output + ": writes PNG only; name a .png file").ok;
+        }
         return true;
       case Command::kEditor:
         if (!o.output.empty()) return Fail("editor takes no -o").ok;
@@ -238,13 +278,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "usage: orvane COMMAND [IN] [options]\n"
+  return "usage: orvane COMMAND [IN..] [options]\n"
          "\n"
          "commands:\n"
          "  info                      effect name and value, pins, announced parameters\n"
-         "  render [IN] -o DIR        process IN (any libsndfile format; mono feeds both\n"
-         "                            channels) or the test signal into DIR/left-band1.wav\n"
-         "                            .. DIR/right-band4.wav\n"
+         "  render [IN..] -o DIR      process each IN (any libsndfile format; mono feeds\n"
+         "                            both channels) or the test signal into\n"
+         "                            DIR/left-band1.wav .. DIR/right-band4.wav; several\n"
+         "                            inputs go in parallel, each into DIR/NAME/\n"
+         "  render IN --multichannel FILE\n"
+         "                            one eight-channel WAV file in pin order instead\n"
          "  editor [IN]               the editor in a window while IN plays (needs a display)\n"
          "  screenshot [IN] -o FILE   the editor after a few seconds of IN, as PNG\n"
          "\n"
@@ -253,7 +296,10 @@ std::string UsageText() {
          "  --rate HZ                 sample rate of the test signal (default 48000)\n"
          "  --block N                 samples per block (default 512)\n"
          "  --pin-format FMT          samples on the pins: f64 f32 s32 s16 s8 (default f64)\n"
-         "  --out-format FMT          band files: f64 f32 s24 s16 (default f64)\n"
+         "  --out-format FMT          band files: f64 f32 s32 s24 s16 u8 (default: the\n"
+         "                            input's own format; f32 for the test signal)\n"
+         "  --channels A,B            the two channels of IN (from 1) that feed left and\n"
+         "                            right; needed for files of more than 2 channels\n"
          "  --set NAME_OR_INDEX=VALUE set a parameter; repeatable, applied in order\n"
          "                            (names without regard to case; real numbers,\n"
          "                            integers, ON/OFF, three flags for the crossover\n"
@@ -268,9 +314,11 @@ std::string UsageText() {
          "  --save-state FILE         save the effect's stored state to FILE\n"
          "  --setup FILE.dat          load a setup file through the editor\n"
          "  --save-setup FILE.dat     save a setup file through the editor\n"
+         "  --quiet, -q               render: no summary line per file\n"
          "  --trace                   every host callback on stderr, one per line\n"
          "  --help                    this text\n"
          "\n"
+         "render prints one line per file: length, rate, time taken, real-time factor.\n"
          "exit status: 0 success, 1 failure, 2 usage error\n";
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/audio_files.h"
+#include "host/sample_file_format.h"
+#include "host/sound_file_reader.h"
 #include "host/pin_conversion.h"
 
 namespace trivo {
@@ -28,14 +29,19 @@ struct TimedParameterSetting {
 
 struct CommandLineOptions {
   Command command = Command::kHelp;
-  std::string input;       // IN of render, editor, screenshot; empty: the test signal
-  std::string output;      // -o: DIR of render, FILE.png of screenshot
+  std::string input;                // IN of editor and screenshot, the first of render's
+  std::vector<std::string> inputs;  // every IN of render; none: the test signal
+  std::string output;               // -o: DIR of render, FILE.png of screenshot
+  std::string multichannel;         // --multichannel FILE: render's one eight-channel file
   std::string plugin;      // --plugin; empty: the library beside the program
   std::int32_t rate = 48000;
   bool rateGiven = false;
   std::int32_t block = 512;
   PinSampleFormat pinFormat = PinSampleFormat::kFloat64;
-  OutputSampleFormat outFormat = OutputSampleFormat::kFloat64;
+  OutputSampleFormat outFormat = OutputSampleFormat::kFloat32;
+  bool outFormatGiven = false;  // else each band file takes its input's format
+  ChannelPick channels;         // --channels A,B (0-based here)
+  bool quiet = false;
   std::vector<ParameterSetting> settings;
   std::vector<TimedParameterSetting> timedSettings;  // --set-at, in time order
   std::string stateIn;     // --state

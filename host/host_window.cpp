@@ -1,7 +1,13 @@
 #include "host/host_window.h"
 
+#include <mutex>
+
 namespace trivo {
 namespace {
+
+// Host windows alive, guarding the class registration.
+std::mutex g_classMutex;
+int g_windows = 0;
 
 constexpr const char* kClassName = "ORVANE_HOSTWND";
 
@@ -12,14 +18,28 @@ kvwin::LRESULT HostWindowProc(kvwin::HWND hwnd, kvwin::UINT message, kvwin::WPAR
   return kvwin::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+bool AcquireClass() {
+  std::lock_guard<std::mutex> lock(g_classMutex);
+  if (g_windows == 0) {
+    kvwin::WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &HostWindowProc;
+    wc.lpszClassName = kClassName;
+    if (kvwin::RegisterClassExA(&wc) == 0) return false;
+  }
+  ++g_windows;
+  return true;
+}
+
+void ReleaseClass() {
+  std::lock_guard<std::mutex> lock(g_classMutex);
+  if (--g_windows == 0) kvwin::UnregisterClassA(kClassName, nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<HostWindow> HostWindow::Create(std::string* error) {
-  kvwin::WNDCLASSEXA wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = &HostWindowProc;
-  wc.lpszClassName = kClassName;
-  if (kvwin::RegisterClassExA(&wc) == 0) {
+  if (!AcquireClass()) {
     *error = "cannot register the host window's class";
     return nullptr;
   }
@@ -27,7 +47,7 @@ std::unique_ptr<HostWindow> HostWindow::Create(std::string* error) {
       kvwin::CreateWindowExA(0, kClassName, "orvane", kvwin::WS_OVERLAPPED, 0, 0, 200, 100,
                              nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) {
-    kvwin::UnregisterClassA(kClassName, nullptr);
+    ReleaseClass();
     *error = "cannot create the host window";
     return nullptr;
   }
@@ -36,7 +56,7 @@ std::unique_ptr<HostWindow> HostWindow::Create(std::string* error) {
 
 HostWindow::~HostWindow() {
   kvwin::DestroyWindow(window_);
-  kvwin::UnregisterClassA(kClassName, nullptr);
+  ReleaseClass();
 }
 
 }  // namespace trivo

@@ -1,7 +1,7 @@
 // The host's own top-level window: the owner of the effect's editor, as a
 // host program's main window would be. It stays hidden; the editor is the
-// window the user sees. Its class is registered by the window and
-// unregistered when it goes.
+// window the user sees. Its class is registered with the first window alive
+// and unregistered with the last, so that several renders may each have one.
 //
 // [ui] Created, used and destroyed on the thread that runs the messages.
 #pragma once

@@ -27,6 +27,11 @@ class ParameterSchedule {
   // when a value does not fit its parameter when due.
   bool ApplyDue(HostSession& session, std::int64_t position, std::string* error);
 
+  // Whether a change is due at or before the block that starts at position.
+  bool HasDue(std::int64_t position) const {
+    return next_ < changes_.size() && changes_[next_].position <= position;
+  }
+
   // The changes not applied yet, in order, as given ("SECONDS:NAME=VALUE").
   std::vector<std::string> Pending() const;
 

@@ -1,39 +1,106 @@
 #include "host/render.h"
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 
 #include "host/block_processor.h"
 
 namespace trivo {
+namespace {
+
+// Locks the user-interface mutex when there is one.
+std::unique_lock<std::mutex> UserInterfaceLock(std::mutex* mutex) {
+  return mutex != nullptr ? std::unique_lock<std::mutex>(*mutex) : std::unique_lock<std::mutex>();
+}
+
+// Reads up to count frames, fewer only at the end.
+std::size_t ReadBlock(SignalSource& source, std::size_t count, double* left, double* right) {
+  std::size_t done = 0;
+  while (done < count) {
+    const std::size_t got = source.Read(count - done, left + done, right + done);
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+}  // namespace
+
+bool RenderStream(HostSession& session, SignalSource& source, BandSink& sink,
+                  const RenderControl& control, std::string* error) {
+  BlockProcessor processor(session);
+  {
+    auto lock = UserInterfaceLock(control.userInterface);
+    if (!processor.Start(error)) return false;
+  }
+  bool ok = true;
+  // Sized for the largest block the effect may be given while running.
+  std::size_t capacity = static_cast<std::size_t>(processor.NextBlockLimit());
+  std::vector<double> left(capacity), right(capacity);
+  std::vector<double> bandMemory(capacity * kBandOutputs);
+  std::int64_t position = 0;
+  for (;;) {
+    const auto want = static_cast<std::size_t>(std::max(processor.NextBlockLimit(), 1));
+    if (want > capacity) {
+      capacity = want;
+      left.resize(capacity);
+      right.resize(capacity);
+      bandMemory.resize(capacity * kBandOutputs);
+    }
+    const std::size_t count = ReadBlock(source, want, left.data(), right.data());
+    if (count == 0) break;
+    // A change due here may shorten the blocks the effect takes (a pin
+    // format change): the frames read then go through in several blocks.
+    std::size_t offset = 0;
+    while (ok && offset < count) {
+      const std::int64_t at = position + static_cast<std::int64_t>(offset);
+      if (control.schedule != nullptr && control.schedule->HasDue(at)) {
+        auto lock = UserInterfaceLock(control.userInterface);
+        ok = control.schedule->ApplyDue(session, at, error);
+        if (!ok) break;
+      }
+      const auto n = std::min(count - offset, static_cast<std::size_t>(std::max(processor.NextBlockLimit(), 1)));
+      std::array<double*, kBlockOutputs> targets;
+      for (int o = 0; o < kBlockOutputs; ++o) {
+        targets[o] = bandMemory.data() + static_cast<std::size_t>(o) * capacity + offset;
+      }
+      ok = processor.ProcessBlock(left.data() + offset, right.data() + offset,
+                                  static_cast<std::int32_t>(n), &targets, error);
+      offset += n;
+    }
+    std::array<const double*, kBandOutputs> bands;
+    for (int o = 0; o < kBandOutputs; ++o) bands[o] = bandMemory.data() + static_cast<std::size_t>(o) * capacity;
+    if (!ok || !sink.Write(bands, count, error)) {
+      ok = false;
+      break;
+    }
+    position += static_cast<std::int64_t>(count);
+    if (control.progress) control.progress(position);
+  }
+  if (ok) ok = source.Finish(error);
+  auto lock = UserInterfaceLock(control.userInterface);
+  processor.Stop();
+  return ok;
+}
 
 bool RenderSignal(HostSession& session, const StereoSignal& input,
                   std::array<std::vector<double>, 8>* outputs, const RenderProgress& progress,
                   std::string* error, ParameterSchedule* schedule) {
-  const std::size_t total = input.left.size();
-  BlockProcessor processor(session);
-  if (!processor.Start(error)) return false;
-  for (std::vector<double>& band : *outputs) band.assign(total, 0.0);
-  std::size_t position = 0;
-  while (position < total) {
-    if (schedule != nullptr &&
-        !schedule->ApplyDue(session, static_cast<std::int64_t>(position), error)) {
-      return false;
-    }
-    const std::int32_t limit = processor.NextBlockLimit();
-    const auto count =
-        static_cast<std::int32_t>(std::min<std::size_t>(limit > 0 ? limit : 1, total - position));
-    std::array<double*, kBlockOutputs> targets;
-    for (int o = 0; o < kBlockOutputs; ++o) targets[o] = (*outputs)[o].data() + position;
-    if (!processor.ProcessBlock(input.left.data() + position, input.right.data() + position, count,
-                                &targets, error)) {
-      return false;
-    }
-    position += static_cast<std::size_t>(count);
-    if (progress) progress(static_cast<double>(position) / static_cast<double>(total));
+  MemorySignalSource source(input);
+  for (std::vector<double>& band : *outputs) {
+    band.clear();
+    band.reserve(input.left.size());
   }
-  processor.Stop();
-  return true;
+  BandMemorySink sink(outputs);
+  RenderControl control;
+  control.schedule = schedule;
+  const double total = static_cast<double>(input.left.size());
+  if (progress) {
+    control.progress = [&progress, total](std::int64_t frames) {
+      progress(static_cast<double>(frames) / total);
+    };
+  }
+  return RenderStream(session, source, sink, control, error);
 }
 
 }  // namespace trivo

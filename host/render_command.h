@@ -1,5 +1,9 @@
-// `orvane render [IN] -o DIR`: the input file or the test signal through the
-// effect into the eight band files.
+// `orvane render [IN..] -o DIR`: each input file (or the test signal)
+// through the effect into its eight band files (DIR itself for one input,
+// DIR/NAME/ for each of several), or into one eight-channel file with
+// --multichannel. Several inputs run in parallel, one effect instance each,
+// under one progress bar; each success prints one summary line unless
+// --quiet.
 #pragma once
 
 #include "host/command_line.h"

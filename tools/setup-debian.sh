@@ -22,7 +22,7 @@ native=(
   build-essential cmake ninja-build pkg-config g++-multilib file
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfftw3-dev
   libcairo2-dev libpango1.0-dev libsndfile1-dev libx11-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils sox
   clang libclang-rt-14-dev
   fontconfig fonts-urw-base35 fonts-dejavu-core fonts-liberation
 )

@@ -77,16 +77,19 @@ TEST(AudioFiles, ReadersMapChannelsToLeftAndRight) {
   testing::WriteWav(dir.File("three.wav"), 48000, 3, {0.1, 0.2, 0.9, 0.3, 0.4, 0.9});
   struct Case {
     std::string file;
+    ChannelPick pick;
     int rate;
     std::vector<double> left, right;
   };
-  const Case cases[] = {{"mono.wav", 22050, {0.5, -0.25}, {0.5, -0.25}},
-                        {"stereo.wav", 48000, {0.1, 0.3}, {0.2, 0.4}},
-                        {"three.wav", 48000, {0.1, 0.3}, {0.2, 0.4}}};
+  const Case cases[] = {{"mono.wav", {}, 22050, {0.5, -0.25}, {0.5, -0.25}},
+                        {"stereo.wav", {}, 48000, {0.1, 0.3}, {0.2, 0.4}},
+                        {"stereo.wav", {true, 1, 0}, 48000, {0.2, 0.4}, {0.1, 0.3}},
+                        {"three.wav", {true, 0, 1}, 48000, {0.1, 0.3}, {0.2, 0.4}},
+                        {"three.wav", {true, 2, 2}, 48000, {0.9, 0.9}, {0.9, 0.9}}};
   for (const Case& c : cases) {
     StereoSignal signal;
     std::string error;
-    ASSERT_TRUE(ReadStereoFile(dir.File(c.file), &signal, &error)) << error;
+    ASSERT_TRUE(ReadStereoFile(dir.File(c.file), &signal, &error, c.pick)) << error;
     EXPECT_EQ(signal.sampleRate, c.rate) << c.file;
     EXPECT_EQ(signal.left, c.left) << c.file;
     EXPECT_EQ(signal.right, c.right) << c.file;

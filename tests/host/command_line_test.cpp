@@ -29,7 +29,9 @@ TEST(CommandLine, GoodCommandLines) {
          EXPECT_EQ(o.rate, 48000);
          EXPECT_FALSE(o.rateGiven);
          EXPECT_EQ(o.pinFormat, PinSampleFormat::kFloat64);
-         EXPECT_EQ(o.outFormat, OutputSampleFormat::kFloat64);
+         EXPECT_FALSE(o.outFormatGiven);  // each band file takes its input's format
+         EXPECT_FALSE(o.channels.given);
+         EXPECT_FALSE(o.quiet);
          EXPECT_TRUE(o.plugin.empty());
        }},
       {{"render", "-o", "out"},
@@ -47,6 +49,7 @@ TEST(CommandLine, GoodCommandLines) {
          EXPECT_TRUE(o.rateGiven);
          EXPECT_EQ(o.pinFormat, PinSampleFormat::kInt16);
          EXPECT_EQ(o.outFormat, OutputSampleFormat::kInt24);
+         EXPECT_TRUE(o.outFormatGiven);
          EXPECT_EQ(o.plugin, "/x/lib.so");
          EXPECT_TRUE(o.trace);
        }},
@@ -87,6 +90,22 @@ TEST(CommandLine, GoodCommandLines) {
          EXPECT_EQ(o.timedSettings[2].setting.value, "48 dB/oct");
          EXPECT_EQ(o.timedSettings[2].text, "1.5:Filter Slope=48 dB/oct");
        }},
+      {{"render", "a.wav", "b.flac", "-o", "d", "--channels", "3,1", "-q", "--out-format", "u8"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.inputs, (std::vector<std::string>{"a.wav", "b.flac"}));
+         EXPECT_EQ(o.input, "a.wav");
+         EXPECT_TRUE(o.channels.given);
+         EXPECT_EQ(o.channels.left, 2);
+         EXPECT_EQ(o.channels.right, 0);
+         EXPECT_TRUE(o.quiet);
+         EXPECT_EQ(o.outFormat, OutputSampleFormat::kUInt8);
+       }},
+      {{"render", "a.wav", "--multichannel", "all.wav", "--out-format=s32"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.multichannel, "all.wav");
+         EXPECT_TRUE(o.output.empty());
+         EXPECT_EQ(o.outFormat, OutputSampleFormat::kInt32);
+       }},
       {{"render", "--bogus", "--help"},
        [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kHelp); }},
   };
@@ -109,13 +128,18 @@ TEST(CommandLine, BadCommandLinesNameTheProblem) {
       {{"render"}, "render needs -o DIR"},
       {{"screenshot"}, "screenshot needs -o FILE.png"},
       {{"info", "in.wav"}, "info takes no input file"},
-      {{"render", "a.wav", "b.wav", "-o", "d"}, "more than one input file"},
+      {{"screenshot", "a.wav", "b.wav", "-o", "d.png"}, "more than one input file: a.wav and b.wav"},
+      {{"render", "a.wav", "b.wav", "--multichannel", "m.wav"}, "--multichannel FILE takes one input file"},
+      {{"editor", "--multichannel", "m.wav"}, "--multichannel applies to render only"},
+      {{"render", "-o", "d", "--channels", "2"}, "--channels 2: expected two channel numbers"},
+      {{"render", "-o", "d", "--channels", "0,1"}, "--channels 0,1: expected two channel numbers"},
+      {{"render", "-o", "d", "--quiet=yes"}, "--quiet takes no value"},
       {{"render", "-o"}, "-o needs a value"},
       {{"info", "--block", "0"}, "--block 0: not a block size"},
       {{"info", "--block", "12x"}, "--block 12x: not a block size"},
       {{"info", "--rate", "-44100"}, "--rate -44100: not a sample rate"},
       {{"info", "--pin-format", "s24"}, "--pin-format s24: not one of"},
-      {{"info", "--out-format", "s8"}, "--out-format s8: not one of"},
+      {{"info", "--out-format", "s8"}, "--out-format s8: not one of f64, f32, s32, s24, s16, u8"},
       {{"info", "--set", "4"}, "--set 4: expected NAME_OR_INDEX=VALUE"},
       {{"info", "--set", "=2"}, "--set =2: expected NAME_OR_INDEX=VALUE"},
       {{"info", "--state"}, "--state needs a value"},

@@ -118,7 +118,8 @@ TEST_F(SetAtRender, ListTextsAreCheckedWhenDue) {
 TEST_F(SetAtRender, ChangesAfterTheEndAreReported) {
   const ProgramRun run = Render({"--set-at", "1:Bypass=ON"});
   EXPECT_EQ(run.exitStatus, 0) << run.err;
-  EXPECT_NE(run.err.find("--set-at 1:Bypass=ON: after the end of the input; not applied"),
+  EXPECT_NE(run.err.find("--set-at 1:Bypass=ON: after the end of " + dir_.File("in.wav") +
+                         "; not applied"),
             std::string::npos)
       << run.err;
 }

@@ -80,10 +80,15 @@ FakeSession OpenFake(const SessionConfig& config) {
 
 void WriteWav(const std::string& path, int sampleRate, int channels,
               const std::vector<double>& interleaved) {
+  WriteSound(path, sampleRate, channels, interleaved, SF_FORMAT_WAV | SF_FORMAT_DOUBLE);
+}
+
+void WriteSound(const std::string& path, int sampleRate, int channels,
+                const std::vector<double>& interleaved, int format) {
   SF_INFO info = {};
   info.samplerate = sampleRate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_DOUBLE;
+  info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (file == nullptr) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
   sf_write_double(file, interleaved.data(), static_cast<sf_count_t>(interleaved.size()));

@@ -54,6 +54,9 @@ FakeSession OpenFake(const SessionConfig& config = SessionConfig());
 // Writes a mono or stereo f64 WAV file.
 void WriteWav(const std::string& path, int sampleRate, int channels,
               const std::vector<double>& interleaved);
+// Writes a sound file in a libsndfile format (SF_FORMAT_FLAC | SF_FORMAT_PCM_16 ..).
+void WriteSound(const std::string& path, int sampleRate, int channels,
+                const std::vector<double>& interleaved, int format);
 // Reads a whole sound file (interleaved doubles); sets rate and channels.
 std::vector<double> ReadSound(const std::string& path, int* sampleRate, int* channels);
 

@@ -1,0 +1,227 @@
+#include "host/band_file_writer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace trivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Frames gathered per output before they go to libsndfile.
+constexpr std::size_t kBatchFrames = 8192;
+
+std::string TemporaryName(const std::string& path) {
+  const fs::path p(path);
+  return (p.parent_path() / ("." + p.filename().string() + ".partial")).string();
+}
+
+}  // namespace
+
+std::string BandFileName(int outputPin) {
+  const char* channel = outputPin < 4 ? "left" : "right";
+  return std::string(channel) + "-band" + std::to_string(outputPin % 4 + 1) + ".wav";
+}
+
+BandFileWriter::~BandFileWriter() {
+  if (!committed_) Discard();
+  StopWriting();
+}
+
+void BandFileWriter::StartWriting() {
+  pending_.assign(kBatchFrames * kBandOutputs, 0.0);
+  writing_.assign(kBatchFrames * kBandOutputs, 0.0);
+  writer_ = std::thread(&BandFileWriter::WritingThread, this);
+}
+
+void BandFileWriter::StopWriting() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  handOver_.notify_all();
+  writer_.join();
+}
+
+void BandFileWriter::WritingThread() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    handOver_.wait(lock, [this] { return busy_ || stopping_; });
+    if (!busy_) return;
+    lock.unlock();
+    std::string error;
+    for (std::size_t f = 0; f < files_.size() && error.empty(); ++f) {
+      const double* frames = multichannel_ ? writing_.data() : writing_.data() + f * kBatchFrames;
+      if (!files_[f].file->Write(frames, writingFrames_, &error)) {
+        error = finalPaths_[f] + ": cannot be written: " + error.substr(error.rfind(": ") + 2);
+      }
+    }
+    lock.lock();
+    if (writeError_.empty()) writeError_ = error;
+    busy_ = false;
+    handOver_.notify_all();
+  }
+}
+
+bool BandFileWriter::WaitForWriting(std::string* error) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  handOver_.wait(lock, [this] { return !busy_; });
+  if (writeError_.empty()) return true;
+  *error = writeError_;
+  return false;
+}
+
+bool BandFileWriter::CreateDirectories(const std::string& directory, std::string* error) {
+  std::error_code code;
+  if (fs::is_directory(directory, code)) return true;
+  if (fs::exists(directory, code)) {
+    *error = directory + ": not a directory";
+    return false;
+  }
+  // Each missing level, outermost first, so that a failure removes them.
+  std::vector<fs::path> missing;
+  for (fs::path p = fs::path(directory).lexically_normal(); !p.empty() && !fs::exists(p, code);
+       p = p.parent_path()) {
+    missing.insert(missing.begin(), p);
+    if (p == p.parent_path()) break;
+  }
+  for (const fs::path& p : missing) {
+    if (!fs::create_directory(p, code) && !fs::is_directory(p)) {
+      *error = directory + ": cannot create the directory: " + code.message();
+      return false;
+    }
+    createdDirectories_.push_back(p.string());
+  }
+  return true;
+}
+
+bool BandFileWriter::OpenOne(const std::string& path, int channels, std::int32_t sampleRate,
+                             OutputSampleFormat format, std::string* error) {
+  const std::string temporary = TemporaryName(path);
+  auto file = std::make_unique<WavFileWriter>();
+  if (!file->Open(temporary, channels, sampleRate, format, error)) {
+    *error = path + ": cannot be written: " + error->substr(error->rfind(": ") + 2);
+    return false;
+  }
+  files_.push_back({std::move(file), temporary});
+  finalPaths_.push_back(path);
+  return true;
+}
+
+bool BandFileWriter::OpenDirectory(const std::string& directory, std::int32_t sampleRate,
+                                   OutputSampleFormat format, std::string* error) {
+  if (!CreateDirectories(directory, error)) return false;
+  for (int pin = 0; pin < kBandOutputs; ++pin) {
+    if (!OpenOne((fs::path(directory) / BandFileName(pin)).string(), 1, sampleRate, format,
+                 error)) {
+      Discard();
+      return false;
+    }
+  }
+  StartWriting();
+  return true;
+}
+
+bool BandFileWriter::OpenMultichannel(const std::string& path, std::int32_t sampleRate,
+                                      OutputSampleFormat format, std::string* error) {
+  multichannel_ = true;
+  std::error_code code;
+  if (fs::is_directory(path, code)) {
+    *error = path + ": a directory; --multichannel names the file to write";
+    return false;
+  }
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty() && !CreateDirectories(parent.string(), error)) return false;
+  if (!OpenOne(path, kBandOutputs, sampleRate, format, error)) {
+    Discard();
+    return false;
+  }
+  StartWriting();
+  return true;
+}
+
+bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
+                           std::size_t count, std::string* error) {
+  std::size_t done = 0;
+  while (done < count) {
+    const std::size_t take = std::min(count - done, kBatchFrames - pendingFrames_);
+    if (multichannel_) {
+      double* out = pending_.data() + pendingFrames_ * kBandOutputs;
+      for (std::size_t i = 0; i < take; ++i) {
+        for (int o = 0; o < kBandOutputs; ++o) out[i * kBandOutputs + o] = bands[o][done + i];
+      }
+    } else {
+      for (int o = 0; o < kBandOutputs; ++o) {
+        std::copy(bands[o] + done, bands[o] + done + take,
+                  pending_.data() + o * kBatchFrames + pendingFrames_);
+      }
+    }
+    pendingFrames_ += take;
+    done += take;
+    if (pendingFrames_ == kBatchFrames && !Flush(error)) return false;
+  }
+  return true;
+}
+
+bool BandFileWriter::Flush(std::string* error) {
+  if (pendingFrames_ == 0) return true;
+  if (!WaitForWriting(error)) return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.swap(writing_);
+    writingFrames_ = pendingFrames_;
+    busy_ = true;
+  }
+  handOver_.notify_all();
+  pendingFrames_ = 0;
+  return true;
+}
+
+bool BandFileWriter::Commit(std::string* error) {
+  if (!Flush(error) || !WaitForWriting(error)) {
+    Discard();
+    return false;
+  }
+  StopWriting();
+  for (std::size_t f = 0; f < files_.size(); ++f) {
+    const bool closed = files_[f].file->Close(error);
+    files_[f].file.reset();
+    if (!closed) {
+      *error = finalPaths_[f] + ": cannot be written: " + error->substr(error->rfind(": ") + 2);
+      Discard();
+      return false;
+    }
+  }
+  for (std::size_t f = 0; f < files_.size(); ++f) {
+    std::error_code code;
+    fs::rename(files_[f].temporary, finalPaths_[f], code);
+    if (code) {
+      *error = finalPaths_[f] + ": cannot be written: " + code.message();
+      Discard();
+      return false;
+    }
+    files_[f].temporary.clear();
+  }
+  committed_ = true;
+  return true;
+}
+
+void BandFileWriter::Discard() {
+  StopWriting();
+  for (OpenFile& f : files_) {
+    f.file.reset();
+    if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
+    f.temporary.clear();
+  }
+  // Innermost first; a directory that holds anything else stays.
+  for (auto it = createdDirectories_.rbegin(); it != createdDirectories_.rend(); ++it) {
+    ::rmdir(it->c_str());
+  }
+  createdDirectories_.clear();
+}
+
+}  // namespace trivo

@@ -1,0 +1,13 @@
+#include "host/band_sink.h"
+
+namespace trivo {
+
+bool BandMemorySink::Write(const std::array<const double*, kBandOutputs>& bands,
+                           std::size_t count, std::string*) {
+  for (int o = 0; o < kBandOutputs; ++o) {
+    (*bands_)[o].insert((*bands_)[o].end(), bands[o], bands[o] + count);
+  }
+  return true;
+}
+
+}  // namespace trivo

@@ -1,0 +1,34 @@
+// Where the eight band outputs of a render go, a block at a time, in output
+// pin order (left bands 1-4, right bands 1-4).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace trivo {
+
+constexpr int kBandOutputs = 8;
+
+class BandSink {
+ public:
+  virtual ~BandSink() = default;
+  // [processing] count normalised frames of each output. False with the
+  // reason in *error when they cannot be kept.
+  virtual bool Write(const std::array<const double*, kBandOutputs>& bands, std::size_t count,
+                     std::string* error) = 0;
+};
+
+// Keeps every output whole in memory (for tests and short work).
+class BandMemorySink : public BandSink {
+ public:
+  explicit BandMemorySink(std::array<std::vector<double>, kBandOutputs>* bands) : bands_(bands) {}
+  bool Write(const std::array<const double*, kBandOutputs>& bands, std::size_t count,
+             std::string* error) override;
+
+ private:
+  std::array<std::vector<double>, kBandOutputs>* bands_;
+};
+
+}  // namespace trivo
