@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/crossfade.h"
 #include "engine/primitives/iir.h"
 #include "engine/primitives/vector.h"
 
@@ -45,11 +46,10 @@ void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n) {
   for (int k = 0; k < currentCount; ++k) IirFilterInPlace(band.outputBlock, n, design.currentStates[k]);
 
   if (fading) {
-    VecMulInPlace(buffers.crossfadeRamp + n, buffers.scratchBlock, n);
-    VecMulInPlace(buffers.crossfadeRamp, band.outputBlock, n);
-    VecAddInPlace(buffers.scratchBlock, band.outputBlock, n);
+    CrossfadeInto(buffers.scratchBlock, buffers.crossfadeRamp, band.outputBlock, n);
     design.crossfadePending = 0;
   }
+  design.filteredSinceStart = 1;
 }
 
 void ApplyBandGain(BandSettings& band, double masterGainLinear, int n) {

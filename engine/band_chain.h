@@ -18,9 +18,9 @@
 namespace trivo {
 
 // The band's filter chain over input into its outputBlock; when a crossfade is
-// pending, the previous chain's output (in scratch) fades out along the
-// falling half of the ramp while the new one fades in along the rising half,
-// and the pending flag is cleared.
+// pending, the previous chain's output (in scratch) fades out while the new
+// one fades in by the weights of the ramp, which must hold those of a fade
+// over n samples, and the pending flag is cleared.
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n);
 
 // outputBlock *= masterGain x gain, negated when invertPhase is 1.

@@ -1,6 +1,10 @@
 #include "engine/block_processor.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/band_chain.h"
+#include "engine/crossfade.h"
 #include "engine/denormal_guard.h"
 #include "engine/filter_memory_check.h"
 #include "engine/primitives/vector.h"
@@ -22,18 +26,42 @@ bool BuffersPresent(const ProcessingBuffers& buffers, const CrossoverSettings& s
   return true;
 }
 
-// A pin's count limited to what the buffers hold; a negative count is none.
-int UsableCount(std::int32_t sampleCount, int blockLength) {
-  if (sampleCount <= 0) return 0;
-  return sampleCount < blockLength ? sampleCount : blockLength;
+// A pin's sample count; a negative count is none.
+int PinCount(const SampleBlock& pin) { return pin.sampleCount > 0 ? pin.sampleCount : 0; }
+
+// Byte offset of sample `offset` in a pin of the given format.
+std::size_t ByteOffset(std::int32_t formatFlags, int offset) {
+  return static_cast<std::size_t>(offset) * static_cast<std::size_t>(BytesPerSample(formatFlags));
 }
 
-void ReadChannelInput(const SampleBlock& pin, double* inputBlock, int n) {
+const void* InputAt(const SampleBlock& pin, int offset) {
+  return static_cast<const unsigned char*>(pin.data) + ByteOffset(pin.formatFlags, offset);
+}
+
+void* OutputAt(const SampleBlock& pin, int offset) {
+  return static_cast<unsigned char*>(pin.data) + ByteOffset(pin.formatFlags, offset);
+}
+
+void ReadChannelInput(const SampleBlock& pin, int offset, double* inputBlock, int n) {
   if (pin.data == nullptr) {
     VecSet(0.0, inputBlock, n);
   } else {
     // Unknown flags leave the buffer as it was.
-    ReadPinSamples(pin.data, pin.formatFlags, n, inputBlock);
+    ReadPinSamples(InputAt(pin, offset), pin.formatFlags, n, inputBlock);
+  }
+}
+
+// The ramp's weights made for a fade over n samples, when a band of the
+// channel is about to fade and they are for another length (a host block
+// shorter than the buffers).
+void PrepareCrossfade(const ChannelSettings& channel, ProcessingBuffers& buffers, int n) {
+  if (buffers.rampLength == n) return;
+  for (const BandSettings& band : channel.bands) {
+    if (band.design.crossfadePending) {
+      FillCrossfadeWeights(buffers.crossfadeRamp, n);
+      buffers.rampLength = n;
+      return;
+    }
   }
 }
 
@@ -52,12 +80,25 @@ void ProcessBand(const CrossoverSettings& settings, const ChannelSettings& chann
   CaptureBand(band, inverseFullScale, n);
 }
 
-void WriteChannelOutputs(const ChannelSettings& channel, const SampleBlock* pins, int blockLength) {
+// Samples [offset, offset + n) of the channel's four output pins, as far as
+// each pin's own count reaches.
+void WriteChannelOutputs(const ChannelSettings& channel, const SampleBlock* pins, int offset, int n) {
   for (int b = 0; b < kBandCount; ++b) {
     const SampleBlock& pin = pins[b];
     if (pin.data == nullptr) continue;
-    WritePinSamples(channel.bands[b].outputBlock, UsableCount(pin.sampleCount, blockLength), pin.formatFlags,
-                    pin.data);
+    const int count = std::min(n, PinCount(pin) - offset);
+    if (count <= 0) continue;
+    WritePinSamples(channel.bands[b].outputBlock, count, pin.formatFlags, OutputAt(pin, offset));
+  }
+}
+
+// An output pin that reaches past its channel's input gets silence there,
+// never what the host left in it.
+void SilenceBeyondInput(const SampleBlock* pins, int inputCount) {
+  for (int b = 0; b < kBandCount; ++b) {
+    const SampleBlock& pin = pins[b];
+    if (pin.data == nullptr || PinCount(pin) <= inputCount) continue;
+    WritePinSilence(PinCount(pin) - inputCount, pin.formatFlags, OutputAt(pin, inputCount));
   }
 }
 
@@ -69,22 +110,28 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
   if (inputs == nullptr || outputs == nullptr || !BuffersPresent(buffers, settings)) return;
   DenormalGuard guard;
 
-  for (ChannelSettings& channel : settings.channels) {
-    for (BandSettings& band : channel.bands) ResetNonFiniteFilterMemories(band.design);
-  }
-
-  for (int c = 0; c < kChannelCount; ++c) {
-    ChannelSettings& channel = settings.channels[c];
-    const int n = UsableCount(inputs[c].sampleCount, buffers.blockLength);
-    ReadChannelInput(inputs[c], buffers.inputBlock, n);
-    // An empty block changes nothing: no history moves and a pending
-    // crossfade waits for a block that has samples.
-    if (n > 0) {
-      for (BandSettings& band : channel.bands) ProcessBand(settings, channel, band, buffers, inverseFullScale, n);
+  // A block longer than the buffers goes through in pieces of their length,
+  // exactly as the same samples in blocks of that length would.
+  const int counts[kChannelCount] = {PinCount(inputs[0]), PinCount(inputs[1])};
+  const int longest = std::max(counts[0], counts[1]);
+  for (int offset = 0; offset < longest; offset += std::min(buffers.blockLength, longest - offset)) {
+    for (ChannelSettings& channel : settings.channels) {
+      for (BandSettings& band : channel.bands) ResetNonFiniteFilterMemories(band.design);
     }
-    // The left pins are complete before the right input is read.
-    WriteChannelOutputs(channel, outputs + kBandCount * c, buffers.blockLength);
+    for (int c = 0; c < kChannelCount; ++c) {
+      ChannelSettings& channel = settings.channels[c];
+      const int n = std::min(counts[c] - offset, buffers.blockLength);
+      // An empty piece changes nothing: no history moves and a pending
+      // crossfade waits for a block that has samples.
+      if (n <= 0) continue;
+      ReadChannelInput(inputs[c], offset, buffers.inputBlock, n);
+      PrepareCrossfade(channel, buffers, n);
+      for (BandSettings& band : channel.bands) ProcessBand(settings, channel, band, buffers, inverseFullScale, n);
+      // The left pins of a piece are complete before the right input is read.
+      WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n);
+    }
   }
+  for (int c = 0; c < kChannelCount; ++c) SilenceBeyondInput(outputs + kBandCount * c, counts[c]);
 }
 
 }  // namespace trivo

@@ -13,10 +13,11 @@
 namespace trivo {
 
 // inputs: left, right. outputs: left bands 1-4, then right bands 1-4.
-// A negative sampleRate writes nothing. Per channel n = min(input count,
-// block length) samples are processed (none for a negative count); each
-// output pin gets min(its own count, block length) values and the rest of
-// the pin is left alone. Without buffers nothing is written.
+// A negative sampleRate writes nothing. Every sample of each input pin is
+// processed (none for a negative count), in pieces of the block length when
+// the pin holds more; each output pin gets its channel's processed samples up
+// to its own count and silence past the channel's input count, so no sample
+// of a pin keeps what the host left there. Without buffers nothing is written.
 void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int sampleRate,
                   double inverseFullScale, const SampleBlock inputs[2], const SampleBlock outputs[8]);
 

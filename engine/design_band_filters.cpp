@@ -1,6 +1,7 @@
 #include "engine/design_band_filters.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/design/band_design.h"
 #include "engine/primitives/iir.h"
@@ -24,13 +25,25 @@ void ReinstallStoredSections(BandFilterDesign& design, HostPort& host) {
   for (int i = 0; i < count; ++i) IirSetTaps(design.sectionTaps[i].Taps(), design.currentStates[i]);
 }
 
+// Whether installing `next` changes anything of what is installed. Only the
+// UI thread writes the stored sections, so they are read outside the bracket.
+bool ChangesInstalledDesign(const BandDesign& next, const BandFilterDesign& design) {
+  if (next.unchanged) return false;
+  if (next.sectionCount != design.sectionCount) return true;
+  const int slots = BoundedCount(next.installedSlots);
+  for (int i = 0; i < slots; ++i) {
+    if (std::memcmp(&next.sections[i], &design.sectionTaps[i], sizeof(FilterSection)) != 0) return true;
+  }
+  return false;
+}
+
 void InstallDesign(const BandDesign& next, BandFilterDesign& design, HostPort& host) {
   CriticalChange bracket(host);
   design.previousSectionCount = BoundedCount(design.sectionCount);
   for (int i = 0; i < design.previousSectionCount; ++i)
     IirSetTaps(design.sectionTaps[i].Taps(), design.previousStates[i]);
-  design.crossfadePending = 1;
-  if (next.unchanged) return;
+  // A band that has not sounded since Start has nothing to fade from.
+  design.crossfadePending = design.filteredSinceStart ? 1 : 0;
   const int slots = BoundedCount(next.installedSlots);
   for (int i = 0; i < slots; ++i) {
     IirSetTaps(next.sections[i].Taps(), design.currentStates[i]);
@@ -53,7 +66,8 @@ void DesignBandFilters(CrossoverSettings& settings, int sampleRate, HostPort& ho
       if (design.redesignRequested == 0) continue;
       const BandDesign next = DesignBand(band.filterKind, band.prototype, band.slopeOrder,
                                          band.lowFreq, band.highFreq, fs);
-      InstallDesign(next, design, host);
+      // A band whose design stays as it is keeps running undisturbed.
+      if (ChangesInstalledDesign(next, design)) InstallDesign(next, design, host);
     }
   }
 }

@@ -17,9 +17,11 @@ namespace trivo {
 //  - sampleRate <= 0: re-installs the stored sections into the current states
 //    (inside a bracket) and does nothing else;
 //  - redesignRequested 0: skips the band;
-//  - otherwise designs the band, then inside a bracket keeps the current design
-//    as the previous one (count and states), sets crossfadePending and installs
-//    the new design unless it is "design unchanged".
+//  - otherwise designs the band; when that changes the installed design (a
+//    "design unchanged" or an equal design changes nothing: no bracket, no
+//    fade), inside a bracket keeps the current design as the previous one
+//    (count and states), installs the new one and, when the band has
+//    filtered a block since Start (filteredSinceStart), sets crossfadePending.
 void DesignBandFilters(CrossoverSettings& settings, int sampleRate, HostPort& host);
 
 }  // namespace trivo

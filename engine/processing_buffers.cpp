@@ -3,9 +3,9 @@
 #include <climits>
 #include <new>
 
+#include "engine/crossfade.h"
 #include "engine/primitives/iir.h"
 #include "engine/primitives/vector.h"
-#include "engine/primitives/window.h"
 
 namespace trivo {
 
@@ -25,6 +25,7 @@ void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& set
   Free(buffers.scratchBlock);
   Free(buffers.crossfadeRamp);
   buffers.blockLength = 0;
+  buffers.rampLength = 0;
   for (ChannelSettings& channel : settings.channels) {
     for (BandSettings& band : channel.bands) Free(band.outputBlock);
   }
@@ -32,12 +33,13 @@ void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& set
 
 bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings, int blockLength) {
   ReleaseProcessingBuffers(buffers, settings);
-  // The ramp holds twice the block length, which must still be an int.
+  // Lengths near the int limit are refused, so that the processing path's
+  // offsets and counts stay far inside it.
   if (blockLength <= 0 || blockLength > INT_MAX / 2) return false;
 
   buffers.inputBlock = AllocateZeroed(blockLength);
   buffers.scratchBlock = AllocateZeroed(blockLength);
-  buffers.crossfadeRamp = AllocateZeroed(2 * blockLength);
+  buffers.crossfadeRamp = AllocateZeroed(blockLength);
   bool complete = buffers.inputBlock && buffers.scratchBlock && buffers.crossfadeRamp;
   for (ChannelSettings& channel : settings.channels) {
     for (BandSettings& band : channel.bands) {
@@ -50,8 +52,8 @@ bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& se
     return false;
   }
   buffers.blockLength = blockLength;
-  VecSet(1.0, buffers.crossfadeRamp, 2 * blockLength);
-  WindowHannInPlace(buffers.crossfadeRamp, 2 * blockLength);
+  FillCrossfadeWeights(buffers.crossfadeRamp, blockLength);
+  buffers.rampLength = blockLength;
   return true;
 }
 
@@ -62,6 +64,8 @@ void ResetProcessingState(CrossoverSettings& settings) {
         IirSetDelayLine(band.design.currentStates[k], nullptr);
         IirSetDelayLine(band.design.previousStates[k], nullptr);
       }
+      band.design.crossfadePending = 0;
+      band.design.filteredSinceStart = 0;
       if (band.delayLine && band.delaySamples > 0) VecSet(0.0, band.delayLine, band.delaySamples);
       band.capture.Clear();
     }

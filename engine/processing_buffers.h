@@ -13,15 +13,16 @@ namespace trivo {
 struct ProcessingBuffers {
   double* inputBlock = nullptr;     // blockLength values: the channel being processed
   double* scratchBlock = nullptr;   // blockLength values: crossfade source and delay work
-  double* crossfadeRamp = nullptr;  // 2 x blockLength values: a Hann window, rising then falling
+  double* crossfadeRamp = nullptr;  // blockLength values: the incoming design's crossfade weights
+  int rampLength = 0;               // the fade length whose weights crossfadeRamp holds
   int blockLength = 0;              // 0 while absent
 };
 
 // Releases what was there, then gives inputBlock, scratchBlock and every
-// band's outputBlock blockLength zeroed doubles and crossfadeRamp 2 x
-// blockLength values of a Hann window. When any allocation fails, or the
-// length is not positive, everything is released (all absent) and the result
-// is false.
+// band's outputBlock blockLength zeroed doubles and crossfadeRamp the
+// crossfade weights of a fade over blockLength samples (engine/crossfade.h).
+// When any allocation fails, or the length is not positive, everything is
+// released (all absent) and the result is false.
 bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings, int blockLength);
 
 // Frees the three buffers and the eight output blocks and marks them absent;
@@ -30,7 +31,10 @@ void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& set
 
 // The fresh start of processing: both chains' IIR memories zeroed, every
 // delay line zero-filled over its delaySamples values, every spectrum
-// history zero-filled (published as the newest one to the analyser).
+// history zero-filled (published as the newest one to the analyser), and no
+// crossfade pending: the first block after Start is filtered by the designs
+// in force alone, since no sample of an earlier design has sounded. Once a
+// band has filtered a block, its redesigns fade again.
 void ResetProcessingState(CrossoverSettings& settings);
 
 }  // namespace trivo

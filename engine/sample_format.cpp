@@ -1,5 +1,6 @@
 #include "engine/sample_format.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -20,9 +21,25 @@ SampleFormat SampleFormatOfFlags(std::int32_t formatFlags) {
   return SampleFormat::kNone;
 }
 
-std::int32_t TruncateToInt32(double value) {
-  // The negated test also catches NaN.
-  if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
+int BytesPerSample(std::int32_t formatFlags) {
+  switch (SampleFormatOfFlags(formatFlags)) {
+    case SampleFormat::kFloat64:
+    case SampleFormat::k8Byte: return 8;
+    case SampleFormat::kInt32:
+    case SampleFormat::kFloat32: return 4;
+    case SampleFormat::kInt16: return 2;
+    case SampleFormat::kInt8: return 1;
+    case SampleFormat::kNone: break;
+  }
+  return 0;
+}
+
+std::int32_t SaturateToInteger(double value, std::int32_t low, std::int32_t high) {
+  if (!std::isfinite(value)) return 0;
+  // Every int32 limit is exact in a double, and a finite value inside them
+  // truncates without overflow.
+  if (value <= static_cast<double>(low)) return low;
+  if (value >= static_cast<double>(high)) return high;
   return static_cast<std::int32_t>(value);
 }
 
@@ -76,17 +93,16 @@ bool WritePinSamples(const double* src, int count, std::int32_t formatFlags, voi
       std::memcpy(data, src, static_cast<std::size_t>(count) * sizeof(double));
       break;
     case SampleFormat::kInt32:
-      for (int i = 0; i < count; ++i) Store(data, i, TruncateToInt32(src[i]));
+      for (int i = 0; i < count; ++i) Store(data, i, SaturateToInteger(src[i], INT32_MIN, INT32_MAX));
       break;
     case SampleFormat::kInt16:
-      // Unsigned narrowing keeps the low bits by definition.
       for (int i = 0; i < count; ++i) {
-        Store(data, i, static_cast<std::uint16_t>(static_cast<std::uint32_t>(TruncateToInt32(src[i]))));
+        Store(data, i, static_cast<std::int16_t>(SaturateToInteger(src[i], INT16_MIN, INT16_MAX)));
       }
       break;
     case SampleFormat::kInt8:
       for (int i = 0; i < count; ++i) {
-        Store(data, i, static_cast<std::uint8_t>(static_cast<std::uint32_t>(TruncateToInt32(src[i]))));
+        Store(data, i, static_cast<std::int8_t>(SaturateToInteger(src[i], INT8_MIN, INT8_MAX)));
       }
       break;
     case SampleFormat::kFloat32:
@@ -96,6 +112,14 @@ bool WritePinSamples(const double* src, int count, std::int32_t formatFlags, voi
       break;
     case SampleFormat::kNone: break;
   }
+  return true;
+}
+
+bool WritePinSilence(int count, std::int32_t formatFlags, void* data) {
+  const int bytes = BytesPerSample(formatFlags);
+  if (bytes == 0) return false;
+  // Zero bytes are 0 in every integer format and +0.0 in both float formats.
+  if (count > 0) std::memset(data, 0, static_cast<std::size_t>(count) * static_cast<std::size_t>(bytes));
   return true;
 }
 

@@ -42,7 +42,10 @@ struct BandFilterDesign {
   std::int32_t previousSectionCount = 0;
   IirState* previousStates[kMaxSections] = {};
   std::int32_t redesignRequested = 1;  // nothing clears it
-  std::int32_t crossfadePending = 0;   // set by each design, cleared by one crossfaded block
+  std::int32_t crossfadePending = 0;   // set by a changed design, cleared by one crossfaded block
+  // 1 once Process has filtered a block of the band since Start; until then no
+  // sample of the installed design has sounded and a redesign needs no fade.
+  std::int32_t filteredSinceStart = 0;
 };
 
 struct BandSettings {

@@ -8,6 +8,7 @@
 
 #include "engine/channel_image.h"
 #include "support/crossover_recorders.h"
+#include "support/design_marks.h"
 
 namespace trivo::crossover_test {
 namespace {
@@ -50,34 +51,20 @@ void Customise(Crossover& c, int ch) {
   c.SetCrossoverLock(ch, 1, 1, kAlone);  // band 2's low edge meets band 1's 500 Hz
 }
 
-void ClearCrossfades(Crossover& c) {
-  for (ChannelSettings& channel : c.settings().channels) {
-    for (BandSettings& band : channel.bands) band.design.crossfadePending = 0;
-  }
-}
-
-bool AllCrossfadesPending(const Crossover& c) {
-  for (const ChannelSettings& channel : c.settings().channels) {
-    for (const BandSettings& band : channel.bands) {
-      if (!band.design.crossfadePending) return false;
-    }
-  }
-  return true;
-}
 
 TEST(CrossoverApply, CopyChannelMakesTheDestinationEqualAndRedesigns) {
   CrossoverRig rig;
   Customise(*rig, 0);
   ASSERT_EQ(rig->settings().channels[0].bands[1].lowFreq, 500);
   ASSERT_EQ(rig->settings().channels[0].crossoverLock[0], 1);
-  ClearCrossfades(*rig);
+  MarkDesignsStale(*rig);
   rig.ClearEvents();
   rig->ApplySettings(kApplyCopyChannel, 1, 0);
   const ChannelSettings& left = rig->settings().channels[0];
   const ChannelSettings& right = rig->settings().channels[1];
   EXPECT_EQ(Fields(right), Fields(left));
   EXPECT_NE(right.bands[2].delayLine, left.bands[2].delayLine);
-  EXPECT_TRUE(AllCrossfadesPending(*rig));
+  EXPECT_TRUE(AllDesignsFollowSettings(*rig));
   EXPECT_EQ(rig.observer.events.back(), "refresh");
 }
 
@@ -154,10 +141,10 @@ TEST(CrossoverApply, StoreWritesThePresetAloneAndRecallAppliesIt) {
   EXPECT_TRUE(rig.host.events.empty());
   EXPECT_TRUE(rig.observer.events.empty());
 
-  ClearCrossfades(*rig);
+  MarkDesignsStale(*rig);
   rig->ApplySettings(kApplyRecallPreset, 1, 2);
   EXPECT_EQ(Fields(rig->settings().channels[1]), Fields(preset));
-  EXPECT_TRUE(AllCrossfadesPending(*rig));
+  EXPECT_TRUE(AllDesignsFollowSettings(*rig));
   EXPECT_EQ(rig.observer.events.back(), "refresh");
 }
 

@@ -97,11 +97,11 @@ TEST(CrossoverDefaults, EveryBandHasBothChainsAndIsDesignedOnce) {
         IirGetDelayLine(design.currentStates[k], memory);
         EXPECT_EQ(memory[0] + memory[1] + memory[2] + memory[3], 0);
       }
-      // Designed: Linkwitz-Riley 24 dB/oct is two sections, and the chain
-      // it replaced (the identity, no sections) is kept for the crossfade.
+      // Designed: Linkwitz-Riley 24 dB/oct is two sections. Nothing has
+      // sounded yet, so there is no crossfade from the identity chain that
+      // the design replaced: the first block is filtered by the design alone.
       EXPECT_EQ(design.sectionCount, 2);
-      EXPECT_EQ(design.previousSectionCount, 0);
-      EXPECT_EQ(design.crossfadePending, 1);
+      EXPECT_EQ(design.crossfadePending, 0);
     }
   }
 }

@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "support/crossover_recorders.h"
+#include "support/design_marks.h"
 
 namespace trivo::crossover_test {
 namespace {
 
-void ClearCrossfades(Crossover& c) {
-  for (ChannelSettings& channel : c.settings().channels) {
-    for (BandSettings& band : channel.bands) band.design.crossfadePending = 0;
-  }
-}
-
-bool Redesigned(const Crossover& c) {
-  return c.settings().channels[0].bands[0].design.crossfadePending == 1;
-}
+// Whether the filters were redesigned since MarkDesignsStale.
+bool Redesigned(const Crossover& c) { return c.settings().channels[0].bands[0].design.sectionCount >= 0; }
 
 // The current channel is 2 and the current band 3 (indices 1 and 2) in every
 // case, so that a setter reaching the wrong place shows.
@@ -67,7 +61,7 @@ TEST(CrossoverDispatch, EachIndexReachesItsSetterForTheCurrentChannelAndBand) {
     CrossoverRig rig;
     rig->SetCurrentChannel(2);
     rig->SetCurrentBand(3);
-    ClearCrossfades(*rig);
+    MarkDesignsStale(*rig);
     rig.ClearEvents();
     // Unaligned on purpose: the host need not align the value.
     unsigned char bytes[1 + sizeof(double)];
@@ -87,7 +81,7 @@ TEST(CrossoverDispatch, EachIndexReachesItsSetterForTheCurrentChannelAndBand) {
 TEST(CrossoverDispatch, LockIndexTakesThreeValuesAndTheLargestResult) {
   CrossoverRig rig;
   rig->SetCurrentChannel(2);
-  ClearCrossfades(*rig);
+  MarkDesignsStale(*rig);
   rig.ClearEvents();
   const std::int32_t locks[3] = {1, 0, 1};
   rig->SetParameter(20, locks);
@@ -100,14 +94,14 @@ TEST(CrossoverDispatch, LockIndexTakesThreeValuesAndTheLargestResult) {
   EXPECT_EQ(rig.observer.Count("refresh"), 1);
 
   // Only the second lock changes: its result alone decides.
-  ClearCrossfades(*rig);
+  MarkDesignsStale(*rig);
   const std::int32_t again[3] = {1, 1, 1};
   rig->SetParameter(20, again);
   EXPECT_EQ(right.crossoverLock[1], 1);
   EXPECT_TRUE(Redesigned(*rig));
 
   // Nothing changes: no redesign, no refresh.
-  ClearCrossfades(*rig);
+  MarkDesignsStale(*rig);
   rig.ClearEvents();
   rig->SetParameter(20, again);
   EXPECT_FALSE(Redesigned(*rig));
@@ -117,7 +111,7 @@ TEST(CrossoverDispatch, LockIndexTakesThreeValuesAndTheLargestResult) {
 
 TEST(CrossoverDispatch, UnknownIndicesAndNullValuesDoNothing) {
   CrossoverRig rig;
-  ClearCrossfades(*rig);
+  MarkDesignsStale(*rig);
   const std::int32_t one[3] = {1, 1, 1};
   for (int index : {0, 16, -1, 21, 1000}) rig->SetParameter(index, one);
   for (int index = 0; index <= 20; ++index) rig->SetParameter(index, nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/crossover_recorders.h"
+#include "support/design_marks.h"
 
 namespace trivo::crossover_test {
 namespace {
@@ -43,15 +44,13 @@ TEST(CrossoverSampleRate, FrequenciesFollowTheNewNyquistLimit) {
       rig->SetCrossoverLock(0, 3, 1, kAlone);
       rig->SetCrossoverLock(1, 3, 1, kAlone);
     }
-    for (ChannelSettings& channel : rig->settings().channels) {
-      for (BandSettings& band : channel.bands) band.design.crossfadePending = 0;
-    }
+    MarkDesignsStale(*rig);
     rig.ClearEvents();
     rig->ChangeSampleRate(c.to);
     EXPECT_EQ(rig->sampleRate(), c.to);
     for (const ChannelSettings& channel : rig->settings().channels) {
       EXPECT_EQ(Edges(channel), c.edges);
-      for (const BandSettings& band : channel.bands) EXPECT_EQ(band.design.crossfadePending, 1);
+      for (const BandSettings& band : channel.bands) EXPECT_TRUE(DesignFollowsSettings(band, c.to));
     }
     EXPECT_EQ(rig.observer.events.back(), "refresh");
   }

@@ -75,10 +75,13 @@ class DesignBandFiltersTest : public testing::Test {
           EXPECT_EQ(IirInit(&band.design.currentStates[i], identity.Taps(), kOrder, nullptr), 0);
           EXPECT_EQ(IirInit(&band.design.previousStates[i], identity.Taps(), kOrder, nullptr), 0);
         }
-    // Every band a plain design unless a test changes it.
+    // Every band a plain design unless a test changes it, and each band has
+    // sounded since Start, so that a changed design fades.
     for (int c = 0; c < kChannelCount; ++c)
-      for (int b = 0; b < kBandCount; ++b)
+      for (int b = 0; b < kBandCount; ++b) {
         Setup(c, b, {kLowPass, kLinkwitzRiley, 4, 100.0, 1000.0});
+        Design(c, b).filteredSinceStart = 1;
+      }
   }
   ~DesignBandFiltersTest() override {
     for (ChannelSettings& channel : settings_->channels)
@@ -200,7 +203,7 @@ TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne
   Setup(1, 2, {kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0});
   host_.events.clear();
   Run();
-  EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+  EXPECT_TRUE(host_.IsPairs(1));  // the one band whose design changed
   const BandFilterDesign& d = Design(1, 2);
   EXPECT_EQ(d.previousSectionCount, firstCount);
   EXPECT_EQ(d.crossfadePending, 1);
@@ -211,31 +214,45 @@ TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne
   ExpectSameResponse(ImpulseThrough(d.currentStates, 4), ReferenceImpulse(second.sections, 4));
 }
 
-// "Design unchanged" keeps the installed design but still brackets, keeps
-// the previous design and asks for a crossfade.
+// "Design unchanged", and a design equal to the installed one, change
+// nothing: no bracket, the previous design left as it was, no crossfade.
 TEST_F(DesignBandFiltersTest, UnchangedDesignKeepsTheInstalledSections) {
   Setup(0, 1, {kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0});
   Run();
   const BandDesign installed = DesignBand(kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0, kSampleRate);
   const BandSetup unchangedCases[] = {{kBandPass, kLinkwitzRiley, 3, 800.0, 1600.0},
                                       {kLowPass, 7, 4, 800.0, 1600.0},
-                                      {11, kLinkwitzRiley, 4, 800.0, 1600.0}};
+                                      {11, kLinkwitzRiley, 4, 800.0, 1600.0},
+                                      {kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0}};
   for (const BandSetup& s : unchangedCases) {
     SCOPED_TRACE(testing::Message() << s.kind << " " << s.prototype << " " << s.order);
     Setup(0, 1, s);
     Design(0, 1).crossfadePending = 0;  // as after a processed block
     host_.events.clear();
     Run();
-    EXPECT_TRUE(host_.IsPairs(kChannelCount * kBandCount));
+    EXPECT_TRUE(host_.IsPairs(0));
     const BandFilterDesign& d = Design(0, 1);
     EXPECT_EQ(d.sectionCount, 2);
-    EXPECT_EQ(d.previousSectionCount, 2);
-    EXPECT_EQ(d.crossfadePending, 1);
+    EXPECT_EQ(d.previousSectionCount, 0);  // still what the first design replaced
+    EXPECT_EQ(d.crossfadePending, 0);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], installed.sections[i]));
     ExpectSameResponse(ImpulseThrough(d.currentStates, 2), ReferenceImpulse(installed.sections, 2));
-    ExpectSameResponse(ImpulseThrough(d.previousStates, 2),
-                       ReferenceImpulse(installed.sections, 2));
   }
+}
+
+// Before a band has filtered a block since Start, a changed design is
+// installed alone: nothing of the old one has sounded, so nothing fades.
+TEST_F(DesignBandFiltersTest, BandThatHasNotSoundedTakesTheDesignWithoutAFade) {
+  Design(1, 3).filteredSinceStart = 0;
+  Setup(1, 3, {kHighPass, kButterworth, 3, 2000.0, 2000.0});
+  Run();
+  const BandDesign expected = DesignBand(kHighPass, kButterworth, 3, 2000.0, 2000.0, kSampleRate);
+  const BandFilterDesign& d = Design(1, 3);
+  EXPECT_EQ(d.sectionCount, expected.sectionCount);
+  EXPECT_EQ(d.crossfadePending, 0);
+  ExpectSameResponse(ImpulseThrough(d.currentStates, d.sectionCount),
+                     ReferenceImpulse(expected.sections, expected.sectionCount));
+  EXPECT_EQ(Design(1, 2).crossfadePending, 1);
 }
 
 // Slots a design does not list keep their taps; All Pass differs by prototype.

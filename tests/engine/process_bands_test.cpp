@@ -244,8 +244,8 @@ TEST(ProcessIntegerPinsTest, SixteenBitPinsConvertInAndOut) {
   for (int c = 0; c < 2; ++c) inputs[c] = SampleBlock{in[c], kSampleInt16, 4};
   for (int p = 0; p < 8; ++p) outputs[p] = SampleBlock{out[p], kSampleInt16, 4};
   ProcessBlock(rig.settings(), rig.buffers(), kRigSampleRate, 1.0 / kRigFullScale, inputs, outputs);
-  // 1500, -1501.5 -> -1501, 45000 -> low bits -20536, -4.5 -> -4
-  const std::int16_t expected[4] = {1500, -1501, -20536, -4};
+  // 1500, -1501.5 -> -1501, 45000 -> saturated at 32767, -4.5 -> -4
+  const std::int16_t expected[4] = {1500, -1501, 32767, -4};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(out[2][i], expected[i]) << i;
   EXPECT_EQ(out[2][4], 0x5A5A);
   EXPECT_EQ(rig.band(0, 2).capture.LatestHistory()[kSpectrumHistoryLength - 2], 45000.0 / kRigFullScale);

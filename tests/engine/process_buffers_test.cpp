@@ -1,5 +1,6 @@
 // The block buffers of Start and the reset of the processing memories.
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,28 +21,33 @@ bool AllZero(const double* p, int n) {
 
 class ProcessBuffersTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(ProcessBuffersTest, BlocksAreZeroedAndTheRampIsAHannWindowOfTwoBlocks) {
+// The incoming design's weight over a fade of n samples, from its formula.
+double FadeWeight(int i, int n) { return 0.5 - 0.5 * std::cos(M_PI * (i + 1) / (n + 1.0)); }
+
+TEST_P(ProcessBuffersTest, BlocksAreZeroedAndTheRampHoldsTheFadeWeightsOfABlock) {
   const int n = GetParam();
   ProcessRig rig;
   ASSERT_TRUE(AllocateProcessingBuffers(rig.buffers(), rig.settings(), n));
   const ProcessingBuffers& buffers = rig.buffers();
   EXPECT_EQ(buffers.blockLength, n);
+  EXPECT_EQ(buffers.rampLength, n);
   EXPECT_TRUE(AllZero(buffers.inputBlock, n));
   EXPECT_TRUE(AllZero(buffers.scratchBlock, n));
   for (int c = 0; c < kChannelCount; ++c) {
     for (int b = 0; b < kBandCount; ++b) EXPECT_TRUE(AllZero(rig.band(c, b).outputBlock, n));
   }
   const double* ramp = buffers.crossfadeRamp;
-  EXPECT_EQ(ramp[0], 0.0);
-  EXPECT_EQ(ramp[2 * n - 1], 0.0);
-  for (int i = 0; i < 2 * n; ++i) {
-    EXPECT_NEAR(ramp[i], HannValue(i, 2 * n), 1e-13) << i;
-    EXPECT_EQ(ramp[i], ramp[2 * n - 1 - i]) << i;  // the falling half mirrors the rising one
+  for (int i = 0; i < n; ++i) {
+    EXPECT_NEAR(ramp[i], FadeWeight(i, n), 1e-15) << i;
+    EXPECT_GT(ramp[i], 0.0) << i;
+    EXPECT_LT(ramp[i], 1.0) << i;
+    // Point-symmetric about the middle: the fade-in mirrors the fade-out.
+    EXPECT_NEAR(ramp[i] + ramp[n - 1 - i], 1.0, 1e-15) << i;
   }
   for (int i = 1; i < n; ++i) EXPECT_GT(ramp[i], ramp[i - 1]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ProcessBuffersTest, ::testing::Values(2, 3, 64, 511, 4096));
+INSTANTIATE_TEST_SUITE_P(Lengths, ProcessBuffersTest, ::testing::Values(1, 2, 3, 64, 511, 4096));
 
 TEST(ProcessBuffersReallocationTest, SecondAllocationReplacesTheFirst) {
   ProcessRig rig;
@@ -52,7 +58,7 @@ TEST(ProcessBuffersReallocationTest, SecondAllocationReplacesTheFirst) {
   EXPECT_EQ(rig.buffers().blockLength, 300);
   EXPECT_TRUE(AllZero(rig.buffers().inputBlock, 300));
   EXPECT_TRUE(AllZero(rig.band(1, 1).outputBlock, 300));
-  EXPECT_NEAR(rig.buffers().crossfadeRamp[300], HannValue(300, 600), 1e-13);
+  EXPECT_NEAR(rig.buffers().crossfadeRamp[299], FadeWeight(299, 300), 1e-15);
 }
 
 TEST(ProcessBuffersReallocationTest, LengthsWithoutBuffersLeaveEverythingAbsent) {
@@ -70,7 +76,7 @@ TEST(ProcessBuffersReallocationTest, LengthsWithoutBuffersLeaveEverythingAbsent)
   }
 }
 
-TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistories) {
+TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistoriesAndDropsPendingFades) {
   ProcessRig rig;
   const Memory dirty = {1.0, -2.0, 3.0, -4.0};
   for (int c = 0; c < kChannelCount; ++c) {
@@ -85,6 +91,8 @@ TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistories) {
       const std::vector<double> half(kSpectrumHistoryLength, 0.5);
       band.capture.Append(half.data(), 1.0, kSpectrumHistoryLength);
       band.capture.LatestHistory();  // the reader holds the dirty history
+      band.design.crossfadePending = 1;
+      band.design.filteredSinceStart = 1;
     }
   }
   ResetProcessingState(rig.settings());
@@ -101,6 +109,9 @@ TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistories) {
       }
       EXPECT_TRUE(AllZero(band.delayLine, band.delaySamples));
       EXPECT_TRUE(AllZero(band.capture.LatestHistory(), kSpectrumHistoryLength));
+      // Nothing has sounded since: the first block has no design to fade from.
+      EXPECT_EQ(band.design.crossfadePending, 0);
+      EXPECT_EQ(band.design.filteredSinceStart, 0);
     }
   }
 }

@@ -1,6 +1,6 @@
 // The one-block crossfade after a redesign: the previous design, continued
-// from the current chain's memories, fades out along the falling half of the
-// ramp while the new design fades in along the rising half.
+// from the current chain's memories, fades out while the new design fades in,
+// their weights adding up to one at every sample for every block length.
 #include <cmath>
 #include <vector>
 
@@ -10,6 +10,9 @@
 
 namespace trivo::test {
 namespace {
+
+// The incoming design's weight at sample i of a fade over n samples.
+double FadeWeight(int i, int n) { return 0.5 - 0.5 * std::cos(M_PI * (i + 1) / (n + 1.0)); }
 
 std::vector<double> Noise(int n, unsigned seed) {
   std::vector<double> x(static_cast<std::size_t>(n));
@@ -57,13 +60,11 @@ TEST_P(ProcessCrossfadeTest, BlendsOldAndNewFiltersAlongTheRamp) {
   const std::vector<double> oldOut = FilterThrough(c.oldDesign, x, memories);
   const std::vector<double> newOut = FilterThrough(c.newDesign, x, memories);
   const std::vector<double> out = pins.Output(1, n);
-  const double* ramp = rig.buffers().crossfadeRamp;
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    EXPECT_EQ(out[k], oldOut[k] * ramp[n + i] + newOut[k] * ramp[i]) << i;
-    EXPECT_NEAR(out[k], oldOut[k] * HannValue(n + i, 2 * n) + newOut[k] * HannValue(i, 2 * n), 1e-12) << i;
+    const double w = FadeWeight(i, n);
+    EXPECT_NEAR(out[k], oldOut[k] * (1.0 - w) + newOut[k] * w, 1e-12) << i;
   }
-  EXPECT_EQ(out[0], oldOut[0] * ramp[n]);  // the new design starts from silence
   EXPECT_EQ(rig.band(0, 1).design.crossfadePending, 0);
 
   // The next block is the new design alone, continuing its own memories.
@@ -123,12 +124,72 @@ TEST(ProcessCrossfadeWaitTest, SilentOrBypassedBandKeepsItsPendingCrossfade) {
   Process(rig, pins);
   EXPECT_EQ(rig.band(0, 0).design.crossfadePending, 0);
   const std::vector<double> out = pins.Output(0, n);
-  const double* ramp = rig.buffers().crossfadeRamp;
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    EXPECT_EQ(out[k], (2.0 * x[k]) * ramp[n + i] + (0.5 * x[k]) * ramp[i]) << i;
+    const double w = FadeWeight(i, n);
+    EXPECT_NEAR(out[k], (2.0 * x[k]) * (1.0 - w) + (0.5 * x[k]) * w, 1e-14) << i;
   }
 }
+
+// Host blocks of any length up to the allocated one, a 1-sample allocation
+// included: the old and new weights add up to one at every sample, and a
+// signal through two equal designs comes out exactly as without a fade.
+struct FadeLengthCase {
+  int allocated;
+  int block;
+};
+
+class ProcessCrossfadeLengthTest : public ::testing::TestWithParam<FadeLengthCase> {};
+
+TEST_P(ProcessCrossfadeLengthTest, WeightsAddUpToOneForEveryBlockLength) {
+  const FadeLengthCase c = GetParam();
+  const int n = c.block;
+  ProcessRig rig;
+  rig.Allocate(c.allocated);
+  PinBank pins(c.allocated);
+  pins.SetOutputCount(n);
+  // A band from full gain to none and one from none to full, a constant in.
+  const FilterSection full = Section({1.0}, {1.0});
+  const FilterSection none = Section({0.0}, {1.0});
+  rig.InstallPrevious(0, 0, {full});
+  rig.InstallCurrent(0, 0, {none});
+  rig.InstallPrevious(0, 1, {none});
+  rig.InstallCurrent(0, 1, {full});
+  // Two equal designs of a filter with memories.
+  const FilterSection smooth = Section({0.25, 0.5}, {1.0, -0.25});
+  rig.InstallCurrent(0, 2, {smooth, smooth});
+  pins.SetInput(0, std::vector<double>(static_cast<std::size_t>(n), 0.75));
+  Process(rig, pins);  // the filter with memories settles on the constant
+  const std::vector<double> settled = pins.Output(2, n);
+  rig.InstallPrevious(0, 2, {smooth, smooth});
+  for (int b = 0; b < 3; ++b) rig.band(0, b).design.crossfadePending = 1;
+  pins.SetInput(0, std::vector<double>(static_cast<std::size_t>(n), 1.0));
+  Process(rig, pins);
+
+  const std::vector<double> fadingOut = pins.Output(0, n);
+  const std::vector<double> fadingIn = pins.Output(1, n);
+  const std::vector<double> equal = pins.Output(2, n);
+  const std::vector<double> alone = FilterThrough({smooth, smooth}, [&] {
+    std::vector<double> x(static_cast<std::size_t>(n), 0.75);
+    x.insert(x.end(), static_cast<std::size_t>(n), 1.0);
+    return x;
+  }());
+  for (int i = 0; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    EXPECT_NEAR(fadingIn[k], FadeWeight(i, n), 1e-15) << i;
+    EXPECT_EQ(fadingOut[k] + fadingIn[k], 1.0) << i;
+    EXPECT_EQ(equal[k], alone[static_cast<std::size_t>(n + i)]) << i;
+  }
+  EXPECT_EQ(settled, std::vector<double>(alone.begin(), alone.begin() + n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ProcessCrossfadeLengthTest,
+                         ::testing::Values(FadeLengthCase{1024, 1024}, FadeLengthCase{1024, 64},
+                                           FadeLengthCase{1024, 256}, FadeLengthCase{512, 1},
+                                           FadeLengthCase{1, 1}, FadeLengthCase{37, 36}),
+                         [](const ::testing::TestParamInfo<FadeLengthCase>& info) {
+                           return std::to_string(info.param.block) + "Of" + std::to_string(info.param.allocated);
+                         });
 
 }  // namespace
 }  // namespace trivo::test

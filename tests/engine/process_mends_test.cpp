@@ -1,13 +1,16 @@
 // Blocks that do not fit the buffers, processing without buffers, poisoned
 // filter memories and damaged section counts: never a write out of bounds,
 // never a band lost for good.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/block_processor.h"
+#include "engine/sample_format.h"
 #include "support/process_rig.h"
 
 namespace trivo::test {
@@ -32,14 +35,17 @@ struct CountCase {
 
 class ProcessCountTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(ProcessCountTest, ProcessesWhatFitsAndLeavesTheRestOfThePins) {
+// Every sample of the input is processed, in pieces of the allocated length
+// when the block is longer; every sample of each output pin up to its count
+// is written, silence where the input has none; nothing past the count.
+TEST_P(ProcessCountTest, ProcessesTheWholeBlockAndWritesEveryPinSample) {
   const CountCase& c = GetParam();
   ProcessRig rig;
   rig.Allocate(kBlock);
   rig.settings().bypass = 1;
-  PinBank pins(kBlock, kGuard);
-  pins.SetInput(0, Counting(kBlock + kGuard));
-  pins.SetInput(1, Counting(kBlock + kGuard));
+  PinBank pins(3 * kBlock, kGuard);
+  pins.SetInput(0, Counting(3 * kBlock));
+  pins.SetInput(1, Counting(3 * kBlock));
   pins.inputs[0].sampleCount = pins.inputs[1].sampleCount = c.inputCount;
   pins.SetOutputCount(c.outputCount);
   Process(rig, pins);
@@ -47,7 +53,6 @@ TEST_P(ProcessCountTest, ProcessesWhatFitsAndLeavesTheRestOfThePins) {
     SCOPED_TRACE(p);
     const std::vector<double> out = pins.Output(p, c.written);
     for (int i = 0; i < c.written; ++i) {
-      // Samples past what this block processed hold the zeros of the fresh buffer.
       const double expected = i < c.processed ? 1.0 + i : 0.0;
       EXPECT_EQ(out[static_cast<std::size_t>(i)], expected) << i;
     }
@@ -64,15 +69,106 @@ TEST_P(ProcessCountTest, ProcessesWhatFitsAndLeavesTheRestOfThePins) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, ProcessCountTest,
     ::testing::Values(CountCase{"Fits", kBlock, kBlock, kBlock, kBlock},
-                      CountCase{"InputOversize", kBlock + 20, kBlock, kBlock, kBlock},
-                      CountCase{"AllOversize", kBlock + 20, kBlock + 20, kBlock, kBlock},
-                      CountCase{"OutputOversize", kBlock, kBlock + 1, kBlock, kBlock},
-                      CountCase{"InputShortOutputOversize", 10, kBlock + 30, 10, kBlock},
+                      CountCase{"InputLonger", kBlock + 20, kBlock, kBlock + 20, kBlock},
+                      CountCase{"AllLonger", kBlock + 20, kBlock + 20, kBlock + 20, kBlock + 20},
+                      CountCase{"ThreeWholePieces", 3 * kBlock, 3 * kBlock, 3 * kBlock, 3 * kBlock},
+                      CountCase{"OutputLonger", kBlock, kBlock + 1, kBlock, kBlock + 1},
+                      CountCase{"InputShortOutputLonger", 10, kBlock + 30, 10, kBlock + 30},
                       CountCase{"InputNegative", -5, kBlock, 0, kBlock},
-                      CountCase{"OutputNegative", kBlock, -1, kBlock, 0},
-                      CountCase{"HugeCounts", std::numeric_limits<std::int32_t>::max(),
-                                std::numeric_limits<std::int32_t>::max(), kBlock, kBlock}),
+                      CountCase{"OutputNegative", kBlock, -1, kBlock, 0}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+// Two input and eight output pins of one sample format over byte storage
+// with guard bytes; samples go in and come out as doubles.
+class FormatPins {
+ public:
+  FormatPins(std::int32_t flags, const std::vector<double> (&in)[2], int at, int n) : bytes_(BytesPerSample(flags)) {
+    for (int c = 0; c < 2; ++c) {
+      in_[c].assign(static_cast<std::size_t>(n * bytes_), 0);
+      WritePinSamples(in[c].data() + at, n, flags, in_[c].data());
+      inputs[c] = SampleBlock{in_[c].data(), flags, n};
+    }
+    for (int p = 0; p < 8; ++p) {
+      out_[p].assign(static_cast<std::size_t>((n + kGuard) * bytes_), 0xA5);
+      outputs[p] = SampleBlock{out_[p].data(), flags, n};
+    }
+  }
+  std::vector<double> Output(int pin) const {
+    std::vector<double> x(static_cast<std::size_t>(outputs[pin].sampleCount));
+    ReadPinSamples(out_[pin].data(), outputs[pin].formatFlags, outputs[pin].sampleCount, x.data());
+    return x;
+  }
+  bool GuardsIntact(int pin) const {
+    for (std::size_t i = static_cast<std::size_t>(outputs[pin].sampleCount * bytes_); i < out_[pin].size(); ++i) {
+      if (out_[pin][i] != 0xA5) return false;
+    }
+    return true;
+  }
+
+  SampleBlock inputs[2];
+  SampleBlock outputs[8];
+
+ private:
+  int bytes_;
+  std::vector<unsigned char> in_[2], out_[8];
+};
+
+// A block longer than the buffers gives, on every pin and in every format,
+// what the same samples give in blocks of the allocated length, a redesign's
+// crossfade, filter memories, delay lines and integer saturation included.
+TEST(ProcessLongBlockTest, EqualsTheSameSamplesInAllocatedBlocks) {
+  constexpr int kLong = 5 * kBlock + 7;
+  const FilterSection oldSection = Section({0.3, 0.2}, {1.0, -0.6});
+  const FilterSection newSection = Section({0.1, 0.1, 0.05}, {1.0, -1.1, 0.4});
+  auto prepare = [&](ProcessRig& rig) {
+    rig.Allocate(kBlock);
+    for (int c = 0; c < kChannelCount; ++c) {
+      for (int b = 0; b < kBandCount; ++b) {
+        rig.InstallPrevious(c, b, {oldSection});
+        rig.InstallCurrent(c, b, {newSection});
+        rig.band(c, b).design.crossfadePending = 1;
+        rig.band(c, b).gainLinear = 9000.0 * (b + 1);  // drives the integer pins into their limits
+        rig.SetDelay(c, b, 11 * b);
+      }
+    }
+  };
+  std::vector<double> x[2];
+  for (int c = 0; c < 2; ++c) {
+    for (int i = 0; i < kLong; ++i) x[c].push_back(std::sin(0.05 * (c + 1) * i) * (1.0 + 0.01 * i));
+  }
+  for (std::int32_t flags : {kSampleFloat64, kSampleInt16, kSampleInt8}) {
+    SCOPED_TRACE(flags);
+    ProcessRig whole, pieces;
+    prepare(whole);
+    prepare(pieces);
+    FormatPins longPins(flags, x, 0, kLong);
+    ProcessBlock(whole.settings(), whole.buffers(), kRigSampleRate, 1.0 / kRigFullScale, longPins.inputs,
+                 longPins.outputs);
+
+    std::vector<double> pieceOut[8];
+    for (int at = 0; at < kLong; at += kBlock) {
+      FormatPins pins(flags, x, at, std::min(kBlock, kLong - at));
+      ProcessBlock(pieces.settings(), pieces.buffers(), kRigSampleRate, 1.0 / kRigFullScale, pins.inputs,
+                   pins.outputs);
+      for (int p = 0; p < 8; ++p) {
+        const std::vector<double> out = pins.Output(p);
+        pieceOut[p].insert(pieceOut[p].end(), out.begin(), out.end());
+      }
+    }
+    bool saturated = false;
+    for (int p = 0; p < 8; ++p) {
+      EXPECT_EQ(longPins.Output(p), pieceOut[p]) << "pin " << p;
+      EXPECT_TRUE(longPins.GuardsIntact(p)) << "pin " << p;
+      for (double v : pieceOut[p]) saturated = saturated || v == 32767.0 || v == 127.0;
+    }
+    if (flags != kSampleFloat64) {
+      EXPECT_TRUE(saturated);
+    }
+    EXPECT_EQ(std::memcmp(whole.band(1, 2).capture.LatestHistory(), pieces.band(1, 2).capture.LatestHistory(),
+                          sizeof(double) * kSpectrumHistoryLength),
+              0);
+  }
+}
 
 TEST(ProcessWithoutBuffersTest, WritesNothingBeforeAllocationOrAfterRelease) {
   ProcessRig rig;
@@ -166,10 +262,9 @@ TEST(ProcessDamagedDesignTest, SectionCountsOutsideZeroToFourRunNoMissingStates)
   Process(rig, pins);
   const std::vector<double> x = Counting(kBlock);
   const std::vector<double> out = pins.Output(0, kBlock);
-  const double* ramp = rig.buffers().crossfadeRamp;
   for (int i = 0; i < kBlock; ++i) {
-    const double fourHalves = x[static_cast<std::size_t>(i)] / 16.0;
-    EXPECT_EQ(out[static_cast<std::size_t>(i)], fourHalves * ramp[kBlock + i] + fourHalves * ramp[i]) << i;
+    // Four halvings in both chains: the fade between them changes nothing.
+    EXPECT_EQ(out[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(i)] / 16.0) << i;
   }
   EXPECT_EQ(pins.Output(1, kBlock), x);
 }
