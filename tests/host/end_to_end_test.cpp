@@ -1,9 +1,11 @@
-// End to end with the real effect library: orvane renders a unit impulse
-// through a four-way split set with --set (band 1 low pass, bands 2 and 3
-// band passes, band 4 high pass at 300 Hz, 2.5 kHz and 10 kHz, both channels
-// through "Link Channel"), and the band magnitude responses (DTFT of the
-// impulse responses) agree with the closed-form responses within 0.01 dB
-// from 20 Hz to 20 kHz. Skips only while libtrivo4way.so is not built.
+// End to end with the real effect library: orvane renders a unit impulse at
+// the very first sample through a four-way split set with --set (band 1 low
+// pass, bands 2 and 3 band passes, band 4 high pass at 300 Hz, 2.5 kHz and
+// 10 kHz, both channels through "Link Channel"), and the complex responses
+// (DTFT of the impulse responses, magnitude and phase) of every band and of
+// their sum agree with the closed forms from 20 Hz to 20 kHz: within 0.01 dB
+// in magnitude and 0.01 degree in phase. Skips only while libtrivo4way.so is
+// not built.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,11 +25,12 @@ using testing::Complex;
 using testing::Prototype;
 
 constexpr int kRate = 48000;
-// The effect fades over one block after each redesign: the impulse comes
-// after two silent blocks of the default 512 samples.
-constexpr int kImpulseAt = 1024;
+// The first block after Start is filtered by the designs set before it, so
+// the response starts at sample 0 like a user's first sample.
+constexpr int kImpulseAt = 0;
 constexpr int kResponseLength = 32768;
 constexpr double kToleranceDb = 0.01;
+constexpr double kTolerancePhaseDegrees = 0.01;
 
 const BandShape kBands[4] = {{BandKind::kLowPass, 300, 300},
                              {BandKind::kBandPass, 300, 2500},
@@ -78,6 +81,28 @@ Complex Dtft(const std::vector<double>& h, double f) {
 
 long double Db(Complex h) { return 20.0L * std::log10(std::abs(h)); }
 
+// The phase of measured relative to expected, in degrees (-180 .. 180].
+double PhaseErrorDegrees(Complex measured, Complex expected) {
+  return static_cast<double>(std::arg(measured / expected) * 180.0L / 3.141592653589793238462643383279502884L);
+}
+
+// Where measured and expected differ most, in magnitude and in phase.
+struct Deviation {
+  double db = 0, dbAt = 0, degrees = 0, degreesAt = 0;
+  void Take(Complex measured, Complex expected, double f) {
+    const double e = static_cast<double>(std::fabs(Db(measured) - Db(expected)));
+    const double p = std::fabs(PhaseErrorDegrees(measured, expected));
+    if (e > db) {
+      db = e;
+      dbAt = f;
+    }
+    if (p > degrees) {
+      degrees = p;
+      degreesAt = f;
+    }
+  }
+};
+
 std::vector<double> LogFrequencies(double from, double to, int count) {
   std::vector<double> f;
   for (int i = 0; i < count; ++i) f.push_back(from * std::pow(to / from, i / (count - 1.0)));
@@ -111,8 +136,7 @@ TEST_P(EndToEnd, BandsMatchTheClosedFormResponses) {
     const std::vector<double> band = testing::ReadSound(dir.File("out/" + name), &rate, &channels);
     ASSERT_EQ(band.size(), impulse.size() / 2) << name;
     std::vector<double> h(band.begin() + kImpulseAt, band.end());
-    // Silence before the impulse, and the response has died away at the end.
-    for (int i = 0; i < kImpulseAt; ++i) ASSERT_EQ(band[i], 0.0) << name << " " << i;
+    // The response has died away at the end.
     for (int i = kResponseLength - 1000; i < kResponseLength; ++i) {
       ASSERT_LT(std::fabs(h[i]), 1e-13) << name << " " << i;
     }
@@ -123,26 +147,27 @@ TEST_P(EndToEnd, BandsMatchTheClosedFormResponses) {
     }
   }
 
-  double worst = 0, worstAt = 0;
-  int worstBand = 0;
+  Deviation bands[4], summed;
   double sumMin = 1e9, sumMax = -1e9;
   for (double f : LogFrequencies(20, 20000, 241)) {
-    Complex sum = 0;
+    Complex sum = 0, expectedSum = 0;
     for (int b = 0; b < 4; ++b) {
       const Complex measured = Dtft(responses[b], f);
       const Complex expected = AnalyticResponse(split.prototype, split.order, kBands[b], kRate, f);
-      const double error = static_cast<double>(std::fabs(Db(measured) - Db(expected)));
-      if (error > worst) {
-        worst = error;
-        worstAt = f;
-        worstBand = b + 1;
-      }
+      bands[b].Take(measured, expected, f);
       sum += measured;
+      expectedSum += expected;
     }
+    summed.Take(sum, expectedSum, f);
     sumMin = std::min(sumMin, static_cast<double>(Db(sum)));
     sumMax = std::max(sumMax, static_cast<double>(Db(sum)));
   }
-  EXPECT_LE(worst, kToleranceDb) << "band " << worstBand << " at " << worstAt << " Hz";
+  for (int b = 0; b < 4; ++b) {
+    EXPECT_LE(bands[b].db, kToleranceDb) << "band " << b + 1 << " at " << bands[b].dbAt << " Hz";
+    EXPECT_LE(bands[b].degrees, kTolerancePhaseDegrees) << "band " << b + 1 << " at " << bands[b].degreesAt << " Hz";
+  }
+  EXPECT_LE(summed.db, kToleranceDb) << "sum at " << summed.dbAt << " Hz";
+  EXPECT_LE(summed.degrees, kTolerancePhaseDegrees) << "sum at " << summed.degreesAt << " Hz";
 
   // Neighbours meet at the prototype's level at 1 rad/s (-6.02 dB for
   // Linkwitz-Riley, -3.01 dB for Butterworth).
@@ -159,9 +184,13 @@ TEST_P(EndToEnd, BandsMatchTheClosedFormResponses) {
     EXPECT_NEAR(static_cast<double>(Db(Dtft(responses[c + 1], points[c]))), crossoverDb, kToleranceDb)
         << "band " << c + 2 << " at " << points[c];
   }
-  std::cout << split.name << ": worst deviation " << worst << " dB (band " << worstBand << ", "
-            << worstAt << " Hz); crossover level " << crossoverDb << " dB; summed bands "
-            << sumMin << " .. " << sumMax << " dB (ripple " << sumMax - sumMin << " dB)\n";
+  std::cout << split.name << ": crossover level " << crossoverDb << " dB; summed bands " << sumMin << " .. "
+            << sumMax << " dB (ripple " << sumMax - sumMin << " dB), off the closed form by at most " << summed.db
+            << " dB and " << summed.degrees << " degrees\n";
+  for (int b = 0; b < 4; ++b) {
+    std::cout << "  band " << b + 1 << ": " << bands[b].db << " dB at " << bands[b].dbAt << " Hz, "
+              << bands[b].degrees << " degrees at " << bands[b].degreesAt << " Hz\n";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
