@@ -12,8 +12,9 @@ namespace trivo {
 
 // SetParameter, then reads the value back; when ClampWarning has one, writes
 // "orvane: warning: <what>: <warning>" to standard error. `what` names the
-// option as typed ("--set Low freq [Hz]=30000").
+// option as typed ("--set Low freq [Hz]=30000"). A note of the encoding (the
+// samples a time or distance came to) goes first as "orvane: <what>: <note>".
 void ApplyParameter(HostSession& session, std::int32_t index, const ParameterValue& value,
-                    const std::string& what);
+                    const std::string& what, const std::string& note = std::string());
 
 }  // namespace trivo

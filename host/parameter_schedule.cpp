@@ -38,7 +38,7 @@ bool ParameterSchedule::Build(const HostSession& session,
     const ParameterEntry* entry = session.parameters().Find(change.index);
     const bool listMayChange = entry != nullptr && !entry->list.empty();
     if (!EncodeParameterValue(session.parameters(), change.index, t.setting.value,
-                              session.config().blockSize, &value, &reason) &&
+                              session.config().blockSize, &value, &reason, sampleRate) &&
         !listMayChange) {
       *error = "--set-at " + change.text + ": " + reason;
       return false;
@@ -52,13 +52,14 @@ bool ParameterSchedule::ApplyDue(HostSession& session, std::int64_t position, st
   while (next_ < changes_.size() && changes_[next_].position <= position) {
     const Change& change = changes_[next_];
     ParameterValue value;
-    std::string reason;
+    std::string reason, note;
     if (!EncodeParameterValue(session.parameters(), change.index, change.setting.value,
-                              session.config().blockSize, &value, &reason)) {
+                              session.config().blockSize, &value, &reason,
+                              session.config().sampleRate, &note)) {
       *error = "--set-at " + change.text + ": " + reason;
       return false;
     }
-    ApplyParameter(session, change.index, value, "--set-at " + change.text);
+    ApplyParameter(session, change.index, value, "--set-at " + change.text, note);
     ++next_;
   }
   return true;

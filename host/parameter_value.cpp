@@ -143,6 +143,91 @@ std::string Number(double value) {
   return text;
 }
 
+// The unit a parameter's name gives in brackets ("Low freq [Hz]": "Hz").
+std::string NamedUnit(const ParameterEntry& entry) {
+  const std::size_t open = entry.name.rfind('[');
+  const std::size_t close = entry.name.rfind(']');
+  if (open == std::string::npos || close == std::string::npos || close < open) return "";
+  return entry.name.substr(open + 1, close - open - 1);
+}
+
+// A number and what follows it ("3.5ms": 3.5 and "ms"), the unit trimmed.
+bool SplitNumber(const std::string& text, double* number, std::string* unit) {
+  const std::string trimmed = Trimmed(text);
+  if (trimmed.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const double parsed = std::strtod(trimmed.c_str(), &end);
+  if (errno != 0 || end == trimmed.c_str() || !std::isfinite(parsed)) return false;
+  *number = parsed;
+  *unit = Trimmed(std::string(end));
+  return true;
+}
+
+struct UnitScale {
+  const char* unit;
+  double factor;
+};
+
+// Frequencies: Hz and kHz, without regard to case ("2.5k", "2.5KHZ").
+bool FrequencyWithUnit(const std::string& text, double* hz) {
+  double number;
+  std::string unit;
+  if (!SplitNumber(text, &number, &unit) || unit.empty()) return false;
+  static const UnitScale kUnits[] = {{"HZ", 1.0}, {"K", 1000.0}, {"KHZ", 1000.0}};
+  for (const UnitScale& u : kUnits) {
+    if (Upper(unit) == u.unit) {
+      *hz = number * u.factor;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Times and distances in samples at the rate, rounded to whole samples.
+// Units are case-sensitive here: "m" is metres, "ms" milliseconds.
+enum class SampleUnit { kNone, kTime, kDistance };
+
+SampleUnit SamplesWithUnit(const std::string& text, std::int32_t sampleRate, double* samples,
+                           double* seconds) {
+  double number;
+  std::string unit;
+  if (!SplitNumber(text, &number, &unit) || unit.empty()) return SampleUnit::kNone;
+  static const UnitScale kTimes[] = {{"s", 1.0}, {"ms", 1e-3}, {"us", 1e-6}};
+  static const UnitScale kDistances[] = {{"m", 1.0}, {"cm", 1e-2}, {"mm", 1e-3}};
+  for (const UnitScale& u : kTimes) {
+    if (unit == u.unit) {
+      *seconds = number * u.factor;
+      *samples = *seconds * sampleRate;
+      return SampleUnit::kTime;
+    }
+  }
+  for (const UnitScale& u : kDistances) {
+    if (unit == u.unit) {
+      *seconds = number * u.factor / kSpeedOfSoundMetresPerSecond;
+      *samples = *seconds * sampleRate;
+      return SampleUnit::kDistance;
+    }
+  }
+  return SampleUnit::kNone;
+}
+
+// "168 samples = 3.5 ms at 48000 Hz" (and "= 1.2005 m at 343 m/s" for a
+// distance), of the whole samples used.
+std::string SamplesNote(std::int32_t samples, std::int32_t sampleRate, SampleUnit unit) {
+  const double seconds = static_cast<double>(samples) / sampleRate;
+  char text[160];
+  std::snprintf(text, sizeof text, "%d sample%s = %.6g ms at %d Hz", samples,
+                samples == 1 ? "" : "s", seconds * 1e3, sampleRate);
+  std::string note = text;
+  if (unit == SampleUnit::kDistance) {
+    std::snprintf(text, sizeof text, " = %.6g m at %g m/s", seconds * kSpeedOfSoundMetresPerSecond,
+                  kSpeedOfSoundMetresPerSecond);
+    note += text;
+  }
+  return note;
+}
+
 bool IsRanged(const ParameterEntry& entry) {
   return entry.record == ParameterRecord::kRange &&
          (entry.kind == kv::kParamReal || entry.kind == kv::kParamInteger);
@@ -176,8 +261,9 @@ bool ResolveParameter(const ParameterTable& table, const std::string& target,
 
 bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
                           const std::string& text, std::int32_t blockSize, ParameterValue* value,
-                          std::string* error) {
+                          std::string* error, std::int32_t sampleRate, std::string* note) {
   *value = ParameterValue();
+  if (note != nullptr) note->clear();
   const ParameterEntry* entry = table.Find(index);
   const std::string what = "parameter " + std::to_string(index);
   if (entry == nullptr) {
@@ -188,7 +274,9 @@ bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
   switch (entry->kind) {
     case kv::kParamReal:
       if (ParseReal(text, &value->real)) return true;
-      *error = what + " (" + entry->name + "): \"" + text + "\" is not a number";
+      if (NamedUnit(*entry) == "Hz" && FrequencyWithUnit(text, &value->real)) return true;
+      *error = what + " (" + entry->name + "): \"" + text + "\" is not a number" +
+               (NamedUnit(*entry) == "Hz" ? " of Hz or kHz (2500, 2.5k, 2.5kHz)" : "");
       return false;
     case kv::kParamInteger:
       if (entry->record == ParameterRecord::kList) {
@@ -208,6 +296,19 @@ bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
         return false;
       }
       if (ParseInteger(text, &value->ints[0])) return true;
+      if (NamedUnit(*entry) == "sample") {
+        double samples = 0.0, seconds = 0.0;
+        const SampleUnit unit = SamplesWithUnit(text, sampleRate, &samples, &seconds);
+        if (unit != SampleUnit::kNone && sampleRate > 0 && std::fabs(samples) < 2.0e9) {
+          value->ints[0] = static_cast<std::int32_t>(std::llround(samples));
+          if (note != nullptr) *note = SamplesNote(value->ints[0], sampleRate, unit);
+          return true;
+        }
+        *error = what + " (" + entry->name + "): \"" + text +
+                 "\" is not a whole number of samples, a time (3.5ms, 0.01s, 250us) or a "
+                 "distance of sound (1.20m, 35cm, 120mm)";
+        return false;
+      }
       *error = what + " (" + entry->name + "): \"" + text + "\" is not an integer";
       return false;
     case kv::kParamSwitch:

@@ -36,10 +36,20 @@ bool ResolveParameter(const ParameterTable& table, const std::string& target,
 // comma-separated flags; kind 10 a pin format name (f64, f32, s32, s16, s8)
 // with blockSize as its sample count; the unannounced index 17 an integer.
 // A number outside an announced range is encoded as it is: the effect's
-// setter clamps it (see ClampWarning). False with the reason in *error.
+// setter clamps it (see ClampWarning).
+// Units, by the unit the parameter's name gives in brackets: a "[Hz]"
+// parameter takes "2.5k", "2.5kHz" or "2500Hz"; a "[sample]" parameter takes
+// a time ("3.5ms", "0.01s", "250us") or a distance of sound at 343 m/s
+// ("1.20m", "35cm", "120mm"), converted at sampleRate and rounded to whole
+// samples, with *note (may be null) saying what was used ("168 samples =
+// 3.5 ms at 48000 Hz"). False with the reason in *error.
 bool EncodeParameterValue(const ParameterTable& table, std::int32_t index,
                           const std::string& text, std::int32_t blockSize, ParameterValue* value,
-                          std::string* error);
+                          std::string* error, std::int32_t sampleRate = 0,
+                          std::string* note = nullptr);
+
+// The speed of sound that distances in "[sample]" values are taken at.
+constexpr double kSpeedOfSoundMetresPerSecond = 343.0;
 
 // After a write of `requested`, with `used` read back from the effect: for a
 // parameter with an announced range, the warning to give when the value was

@@ -88,15 +88,16 @@ bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options
   for (const ParameterSetting& setting : options.settings) {
     std::int32_t index;
     ParameterValue value;
-    std::string reason;
+    std::string reason, note;
     if (!ResolveParameter(session.parameters(), setting.target, &index, &reason) ||
         !EncodeParameterValue(session.parameters(), index, setting.value,
-                              session.config().blockSize, &value, &reason)) {
+                              session.config().blockSize, &value, &reason,
+                              session.config().sampleRate, &note)) {
       *error = "--set " + setting.target + "=" + setting.value + ": " + reason;
       *usageError = true;
       return false;
     }
-    ApplyParameter(session, index, value, "--set " + setting.target + "=" + setting.value);
+    ApplyParameter(session, index, value, "--set " + setting.target + "=" + setting.value, note);
   }
   if (!options.stateOut.empty() &&
       !WriteStateFile(options.stateOut, session.SaveState(), error)) {

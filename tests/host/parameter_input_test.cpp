@@ -232,5 +232,78 @@ TEST(ParameterInput, RealEffectRefusesAndWarns) {
       << clamped.out;
 }
 
+TEST(ParameterInput, FrequenciesInKilohertzAndDelaysAsTimesOrDistances) {
+  AnnouncedTable announced;
+  // Expected samples worked by hand: 1.20 m / 343 m/s = 3.49854 ms, which is
+  // 167.93 samples at 48 kHz and 154.29 at 44.1 kHz; 35 cm is 48.98 at 48 kHz.
+  const struct {
+    std::int32_t index;
+    const char* typed;
+    std::int32_t rate;
+    double value;      // -1: refused
+    const char* note;  // what the value used is reported as
+  } cases[] = {
+      {9, "2.5k", 48000, 2500.0, ""},
+      {9, "2.5kHz", 48000, 2500.0, ""},
+      {9, "2.5 KHZ", 48000, 2500.0, ""},
+      {9, "2500Hz", 48000, 2500.0, ""},
+      {9, "0.3k", 48000, 300.0, ""},
+      {9, "2.5", 48000, 2.5, ""},
+      {9, "2.5kk", 48000, -1, ""},
+      {9, "k", 48000, -1, ""},
+      {9, "2.5ms", 48000, -1, ""},
+      {15, "3.5ms", 48000, 168, "168 samples = 3.5 ms at 48000 Hz"},
+      {15, "3.5 ms", 44100, 154, "154 samples = 3.49206 ms at 44100 Hz"},
+      {15, "1.20m", 48000, 168, "168 samples = 3.5 ms at 48000 Hz = 1.2005 m at 343 m/s"},
+      {15, "1.20m", 44100, 154, "154 samples = 3.49206 ms at 44100 Hz = 1.19778 m at 343 m/s"},
+      {15, "35cm", 48000, 49, "49 samples = 1.02083 ms at 48000 Hz = 0.350146 m at 343 m/s"},
+      {15, "120mm", 96000, 34, "34 samples = 0.354167 ms at 96000 Hz = 0.121479 m at 343 m/s"},
+      {15, "0.01s", 48000, 480, "480 samples = 10 ms at 48000 Hz"},
+      {15, "250us", 48000, 12, "12 samples = 0.25 ms at 48000 Hz"},
+      {15, "96", 48000, 96, ""},
+      {15, "1.2M", 48000, -1, ""},
+      {15, "3.5", 48000, -1, ""},
+      {15, "3.5ms", 0, -1, ""},  // no running rate to convert at
+      {15, "2.5k", 48000, -1, ""},
+  };
+  for (const auto& c : cases) {
+    ParameterValue value;
+    std::string error, note;
+    const bool encoded = EncodeParameterValue(announced.table(), c.index, c.typed, 64, &value,
+                                              &error, c.rate, &note);
+    EXPECT_EQ(encoded, c.value >= 0) << c.index << "=" << c.typed << ": " << error;
+    if (!encoded) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    if (c.index == 9) {
+      EXPECT_EQ(value.real, c.value) << c.typed;
+    } else {
+      EXPECT_EQ(value.ints[0], c.value) << c.typed << " at " << c.rate;
+    }
+    EXPECT_EQ(note, c.note) << c.typed;
+  }
+}
+
+TEST(ParameterInput, UnitsReachTheEffectAndTheValueUsedIsReported) {
+  if (!testing::FileExists(testing::kRealEffectPath)) {
+    GTEST_SKIP() << "libtrivo4way.so is not built yet: " << testing::kRealEffectPath;
+  }
+  const testing::ProgramRun run = testing::RunOrvane(
+      {"info", "--plugin", testing::kRealEffectPath, "--set", "Band Delay [sample]=1.20m",
+       "--set", "High freq [Hz]=2.5k"});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.err.find("orvane: --set Band Delay [sample]=1.20m: 168 samples = 3.5 ms at "
+                         "48000 Hz = 1.2005 m at 343 m/s\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.out.find("\"Band Delay [sample]\"      integer      4  range 0 .. 65536  value 168"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"High freq [Hz]\"           real         8  range 5 .. 22000  value 2500"),
+            std::string::npos)
+      << run.out;
+}
+
 }  // namespace
 }  // namespace trivo

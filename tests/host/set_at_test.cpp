@@ -115,6 +115,15 @@ TEST_F(SetAtRender, ListTextsAreCheckedWhenDue) {
       << noSlope.err;
 }
 
+TEST_F(SetAtRender, UnitsAreConvertedWhenDueAndReported) {
+  const ProgramRun run = Render({"--set-at", "0.01:Band Delay [sample]=2ms"});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.err.find("orvane: --set-at 0.01:Band Delay [sample]=2ms: 96 samples = 2 ms at "
+                         "48000 Hz\n"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST_F(SetAtRender, ChangesAfterTheEndAreReported) {
   const ProgramRun run = Render({"--set-at", "1:Bypass=ON"});
   EXPECT_EQ(run.exitStatus, 0) << run.err;
