@@ -2,35 +2,16 @@
 
 #include <algorithm>
 
-#include "host/pin_conversion.h"
-
 namespace trivo {
 
 BlockProcessor::~BlockProcessor() { Stop(); }
 
 bool BlockProcessor::Start(std::string* error) {
-  if (session_.inputPins() != kBlockInputs || session_.outputPins() != kBlockOutputs) {
-    *error = "the effect has " + std::to_string(session_.inputPins()) + " inputs and " +
-             std::to_string(session_.outputPins()) + " outputs; processing needs 2 and 8";
-    return false;
-  }
+  if (!HasBlockPins(session_, error)) return false;
   session_.Start();
   started_ = true;
   capacity_ = std::max(session_.config().blockSize, session_.effectBlockLength());
-  auto prepare = [this](PinStorage& pin) {
-    pin.memory.assign(static_cast<std::size_t>(capacity_), 0.0);
-    pin.record = {};
-    pin.record.data = pin.memory.data();
-    pin.record.capacity = capacity_;
-  };
-  for (int i = 0; i < kBlockInputs; ++i) {
-    prepare(in_[i]);
-    inPointers_[i] = &in_[i].record;
-  }
-  for (int o = 0; o < kBlockOutputs; ++o) {
-    prepare(out_[o]);
-    outPointers_[o] = &out_[o].record;
-  }
+  pins_.Size(capacity_);
   return true;
 }
 
@@ -62,27 +43,13 @@ bool BlockProcessor::ProcessBlock(const double* left, const double* right, std::
     return false;
   }
   const double* sources[kBlockInputs] = {left, right};
-  PinSampleFormat outFormats[kBlockOutputs];
-  for (int i = 0; i < kBlockInputs; ++i) {
-    const PinSampleFormat format = session_.inputFormat(i);
-    in_[i].record.formatFlags = PinFormatFlag(format);
-    in_[i].record.sampleCount = count;
-    ToPin(sources[i], count, format, in_[i].record.data);
-  }
-  for (int o = 0; o < kBlockOutputs; ++o) {
-    outFormats[o] = session_.outputFormat(o);
-    out_[o].record.formatFlags = PinFormatFlag(outFormats[o]);
-    out_[o].record.sampleCount = count;
-    std::fill(out_[o].memory.begin(), out_[o].memory.end(), 0.0);
-  }
-  if (!session_.Process(inPointers_.data(), outPointers_.data())) {
+  pins_.Load(session_, sources, count);
+  if (!session_.Process(pins_.inputs(), pins_.outputs())) {
     *error = "Process could not run: a critical change is still open";
     return false;
   }
   if (outputs != nullptr) {
-    for (int o = 0; o < kBlockOutputs; ++o) {
-      FromPin(out_[o].memory.data(), count, outFormats[o], (*outputs)[o]);
-    }
+    for (int o = 0; o < kBlockOutputs; ++o) pins_.Read(o, count, (*outputs)[o]);
   }
   return true;
 }

@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "host/host_session.h"
+#include "host/pin_bank.h"
 
 namespace trivo {
-
-constexpr int kBlockInputs = 2;
-constexpr int kBlockOutputs = 8;
 
 class BlockProcessor {
  public:
@@ -43,19 +41,10 @@ class BlockProcessor {
                     const std::array<double*, kBlockOutputs>* outputs, std::string* error);
 
  private:
-  // One pin's record and its sample memory, sized for the largest sample.
-  struct PinStorage {
-    kv::PinBuffer record = {};
-    std::vector<double> memory;  // doubles keep every format aligned
-  };
-
   HostSession& session_;
   bool started_ = false;
   std::int32_t capacity_ = 0;
-  std::array<PinStorage, kBlockInputs> in_;
-  std::array<PinStorage, kBlockOutputs> out_;
-  std::array<kv::PinBuffer*, kBlockInputs> inPointers_{};
-  std::array<kv::PinBuffer*, kBlockOutputs> outPointers_{};
+  PinBank pins_;
 };
 
 }  // namespace trivo

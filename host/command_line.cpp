@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +16,8 @@ struct CommandName {
 constexpr CommandName kCommands[] = {{"info", Command::kInfo},
                                      {"render", Command::kRender},
                                      {"editor", Command::kEditor},
-                                     {"screenshot", Command::kScreenshot}};
+                                     {"screenshot", Command::kScreenshot},
+                                     {"live", Command::kLive}};
 
 bool ParseBoundedInteger(const std::string& text, std::int32_t low, std::int32_t high,
                          std::int32_t* value) {
@@ -68,6 +70,18 @@ bool ParseSeconds(const std::string& text, double* seconds) {
   return true;
 }
 
+// "a,b,c" into its names; empty names are kept, so that they are refused.
+std::vector<std::string> SplitPortList(const std::string& text) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    names.push_back(text.substr(start, comma - start));
+    if (comma == std::string::npos) return names;
+    start = comma + 1;
+  }
+}
+
 class Parser {
  public:
   Parser(int argc, const char* const* argv) : args_(argv + (argc > 0 ? 1 : 0), argv + argc) {}
@@ -80,7 +94,7 @@ class Parser {
         return result_;
       }
     }
-    if (args_.empty()) return Fail("no command given (info, render, editor or screenshot)");
+    if (args_.empty()) return Fail("no command given (info, render, editor, screenshot or live)");
     if (!ParseCommand(args_[0])) return result_;
     for (position_ = 1; position_ < args_.size(); ++position_) {
       if (!ParseWord(args_[position_])) return result_;
@@ -135,9 +149,9 @@ class Parser {
     const bool hasAttached = word.rfind("--", 0) == 0 && equals != std::string::npos;
     const std::string name = hasAttached ? word.substr(0, equals) : word;
     const std::string attached = hasAttached ? word.substr(equals + 1) : std::string();
-    if (name == "--trace" || name == "--quiet" || name == "-q") {
+    if (name == "--trace" || name == "--quiet" || name == "-q" || name == "--no-editor") {
       if (hasAttached) return Fail(name + " takes no value").ok;
-      (name == "--trace" ? o.trace : o.quiet) = true;
+      (name == "--trace" ? o.trace : name == "--no-editor" ? o.noEditor : o.quiet) = true;
       return true;
     }
     std::string value;
@@ -177,6 +191,20 @@ class Parser {
                     ".." + std::to_string(kMaxBlock) + " samples)")
             .ok;
       }
+      o.blockGiven = true;
+      return true;
+    }
+    if (name == "--connect-in" || name == "--connect-out") {
+      if (!TakeValue(name, attached, hasAttached, &value)) return false;
+      const std::size_t wanted = name == "--connect-in" ? 2 : 8;
+      std::vector<std::string> ports = SplitPortList(value);
+      if (ports.size() != wanted ||
+          std::find(ports.begin(), ports.end(), std::string()) != ports.end()) {
+        return Fail(name + " " + value + ": expected " + std::to_string(wanted) +
+                    " JACK port names separated by commas")
+            .ok;
+      }
+      (name == "--connect-in" ? o.connectIn : o.connectOut) = std::move(ports);
       return true;
     }
     if (name == "--pin-format") {
@@ -239,6 +267,10 @@ class Parser {
         return Fail("more than one input file: " + o.inputs[0] + " and " + o.inputs[1]).ok;
       }
     }
+    if (o.command != Command::kLive &&
+        (o.noEditor || !o.connectIn.empty() || !o.connectOut.empty())) {
+      return Fail("--no-editor, --connect-in and --connect-out are options of live").ok;
+    }
     switch (o.command) {
       case Command::kInfo:
         if (!o.input.empty()) return Fail("info takes no input file (" + o.input + ")").ok;
@@ -260,6 +292,14 @@ class Parser {
         return true;
       case Command::kEditor:
         if (!o.output.empty()) return Fail("editor takes no -o").ok;
+        return true;
+      case Command::kLive:
+        if (!o.input.empty()) return Fail("live takes no input file (" + o.input + ")").ok;
+        if (!o.output.empty()) return Fail("live takes no -o").ok;
+        if (o.rateGiven || o.blockGiven) {
+          return Fail("live runs at the JACK server's rate and buffer size (no --rate, --block)")
+              .ok;
+        }
         return true;
       case Command::kHelp: return true;
     }
@@ -290,6 +330,8 @@ std::string UsageText() {
          "                            one eight-channel WAV file in pin order instead\n"
          "  editor [IN]               the editor in a window while IN plays (needs a display)\n"
          "  screenshot [IN] -o FILE   the editor after a few seconds of IN, as PNG\n"
+         "  live                      a JACK client \"trivo4way\": in_left, in_right to\n"
+         "                            left_band1..4, right_band1..4, the editor on X11\n"
          "\n"
          "options:\n"
          "  --plugin PATH             effect library (default: libtrivo4way.so of the build)\n"
@@ -321,6 +363,9 @@ std::string UsageText() {
          "  --save-setup FILE.dat     save a setup file through the editor\n"
          "  --quiet, -q               render: no summary line per file\n"
          "  --trace                   every host callback on stderr, one per line\n"
+         "  --no-editor               live: no editor; runs until SIGINT or SIGTERM\n"
+         "  --connect-in SRC,SRC      live: JACK ports to connect to in_left, in_right\n"
+         "  --connect-out P1,..,P8    live: JACK ports for the eight outputs, in order\n"
          "  --help                    this text\n"
          "\n"
          "render prints one line per file: length, rate, time taken, real-time factor.\n"

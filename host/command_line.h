@@ -11,7 +11,7 @@
 
 namespace trivo {
 
-enum class Command { kHelp, kInfo, kRender, kEditor, kScreenshot };
+enum class Command { kHelp, kInfo, kRender, kEditor, kScreenshot, kLive };
 
 // One --set NAME_OR_INDEX=VALUE, in the order given.
 struct ParameterSetting {
@@ -37,6 +37,7 @@ struct CommandLineOptions {
   std::int32_t rate = 48000;
   bool rateGiven = false;
   std::int32_t block = 512;
+  bool blockGiven = false;
   PinSampleFormat pinFormat = PinSampleFormat::kFloat64;
   OutputSampleFormat outFormat = OutputSampleFormat::kFloat32;
   bool outFormatGiven = false;  // else each band file takes its input's format
@@ -49,6 +50,11 @@ struct CommandLineOptions {
   std::string setupIn;     // --setup
   std::string setupOut;    // --save-setup
   bool trace = false;
+  // live: JACK ports to connect at start (two sources; eight destinations in
+  // output order) and whether to run without the editor.
+  std::vector<std::string> connectIn;
+  std::vector<std::string> connectOut;
+  bool noEditor = false;
 };
 
 struct ParsedCommandLine {

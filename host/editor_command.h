@@ -3,7 +3,8 @@
 // real time, so that the analyser is live (its spectrum toggle is clicked on
 // when it is off). The file dialogs of the editor's
 // load and save buttons are the layer's own dialog window. Ends when the
-// editor is closed (closing only hides it) or on SIGINT.
+// editor is closed (closing only hides it) or on SIGINT; then --save-state
+// and --save-setup are written with what the user did.
 #pragma once
 
 #include "host/command_line.h"

@@ -13,7 +13,7 @@ int PrepareEditorProgram(const CommandLineOptions& options, EditorProgram* out) 
   bool usageError = false;
   if (!ReadCommandInput(options, &out->input, &error) ||
       !OpenProgramSession(options, out->input.sampleRate, &out->program, &error) ||
-      !ApplySessionOptions(*out->program.session, options, &error, &usageError)) {
+      !ApplySessionInputs(*out->program.session, options, &error, &usageError)) {
     std::fprintf(stderr, "orvane: %s\n", error.c_str());
     return usageError ? 2 : 1;
   }

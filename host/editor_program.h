@@ -1,6 +1,7 @@
 // The start the editor commands (screenshot, editor) share: the command's
-// input read, the effect loaded with the session options applied, and the
-// instance's editor window found.
+// input read, the effect loaded with --state, --setup and --set applied, and
+// the instance's editor window found. The commands write --save-state and
+// --save-setup themselves (SaveSessionOutputs), when their work is done.
 //
 // [ui] Runs on the thread that owns the windows, after a backend was chosen.
 #pragma once

@@ -213,6 +213,16 @@ void HostSession::Stop() {
   running_ = false;
 }
 
+void HostSession::ChangeSampleRate(std::int32_t rate) {
+  config_.sampleRate = rate;
+  effect_->SampleRateChanged(rate, 1);
+}
+
+void HostSession::ChangeBlockSize(std::int32_t size) {
+  config_.blockSize = size;
+  effect_->BlockSizeChanged(size, 1);
+}
+
 bool HostSession::RunProcess(kv::PinBuffer** inputs, kv::PinBuffer** outputs, bool wait) {
   if (!bracket_.EnterProcessing(wait)) return false;
   effect_->Process(inputs, outputs, 0);

@@ -82,6 +82,27 @@ class HostSession {
   // real-time thread that must not wait).
   bool TryProcess(kv::PinBuffer** inputs, kv::PinBuffer** outputs);
 
+  // [audio] Runs block() under the critical-change lock when the lock can be
+  // taken at once, else returns false without running it. Inside block the
+  // pin formats hold still and ProcessHeld may be called.
+  template <typename Block>
+  bool TryWithProcessingLock(Block&& block) {
+    if (!bracket_.EnterProcessing(false)) return false;
+    block();
+    bracket_.LeaveProcessing();
+    return true;
+  }
+  // [audio] Process, only inside TryWithProcessingLock's block.
+  void ProcessHeld(kv::PinBuffer** inputs, kv::PinBuffer** outputs) {
+    effect_->Process(inputs, outputs, 0);
+  }
+
+  // [ui] A new rate or block size of the host, while the instance is
+  // stopped: the host's answers follow it and the effect is told through
+  // slot 19 or 20 (flag 1).
+  void ChangeSampleRate(std::int32_t rate);
+  void ChangeBlockSize(std::int32_t size);
+
   // Pin formats as the effect last set them (opcodes 6 and 7).
   PinSampleFormat inputFormat(int pin) const;
   PinSampleFormat outputFormat(int pin) const;

@@ -4,6 +4,7 @@
 #include "host/command_line.h"
 #include "host/editor_command.h"
 #include "host/info_command.h"
+#include "host/live_command.h"
 #include "host/render_command.h"
 #include "host/screenshot_command.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     case trivo::Command::kRender: return trivo::RunRender(parsed.options);
     case trivo::Command::kEditor: return trivo::RunEditor(parsed.options);
     case trivo::Command::kScreenshot: return trivo::RunScreenshot(parsed.options);
+    case trivo::Command::kLive: return trivo::RunLive(parsed.options);
   }
   return 1;
 }

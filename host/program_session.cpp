@@ -69,6 +69,12 @@ bool WriteStateFile(const std::string& path, const std::vector<std::uint8_t>& by
 
 bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options,
                          std::string* error, bool* usageError) {
+  return ApplySessionInputs(session, options, error, usageError) &&
+         SaveSessionOutputs(session, options, error);
+}
+
+bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options,
+                        std::string* error, bool* usageError) {
   *usageError = false;
   if (!options.stateIn.empty()) {
     std::vector<std::uint8_t> stored;
@@ -99,6 +105,11 @@ bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options
     }
     ApplyParameter(session, index, value, "--set " + setting.target + "=" + setting.value, note);
   }
+  return true;
+}
+
+bool SaveSessionOutputs(HostSession& session, const CommandLineOptions& options,
+                        std::string* error) {
   if (!options.stateOut.empty() &&
       !WriteStateFile(options.stateOut, session.SaveState(), error)) {
     return false;

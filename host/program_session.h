@@ -33,6 +33,14 @@ bool OpenProgramSession(const CommandLineOptions& options, std::int32_t sampleRa
 bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options,
                          std::string* error, bool* usageError);
 
+// The two halves of ApplySessionOptions, for the commands where the user
+// works the editor in between: --state, --setup and --set first, then, at the
+// end, --save-state and --save-setup with what the user did.
+bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options,
+                        std::string* error, bool* usageError);
+bool SaveSessionOutputs(HostSession& session, const CommandLineOptions& options,
+                        std::string* error);
+
 // Reads or writes a whole state file.
 bool ReadStateFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
 bool WriteStateFile(const std::string& path, const std::vector<std::uint8_t>& bytes,

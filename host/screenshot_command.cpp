@@ -53,6 +53,7 @@ int RunScreenshot(const CommandLineOptions& options) {
   const kvwin::HWND editor = prepared.editor;
   const std::string& plugin = program.library->path();
   std::string error;
+  if (!SaveSessionOutputs(*program.session, options, &error)) return Fail(error);
   kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
   PumpMessages();
 

@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 need=(g++-multilib ninja-build libgtest-dev libbenchmark-dev libfftw3-dev libcairo2-dev
       libpango1.0-dev libsndfile1-dev libx11-dev xvfb xdotool sox fonts-urw-base35
-      clang libclang-rt-14-dev
-      libcairo2-dev:i386 libpango1.0-dev:i386 libsndfile1-dev:i386 libx11-dev:i386)
+      clang libclang-rt-14-dev jackd2 libjack-jackd2-dev
+      libcairo2-dev:i386 libpango1.0-dev:i386 libsndfile1-dev:i386 libx11-dev:i386
+      libjack-jackd2-dev:i386)
 missing=0
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing=1

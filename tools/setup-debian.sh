@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything the project needs on a fresh Debian machine (run as root):
 # compilers for both targets, the i386 multiarch libraries, test and benchmark
-# frameworks, fonts, and the X tools used by the display tests.
+# frameworks, fonts, the X tools used by the display tests, and the JACK server
+# and library of the live host.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -23,11 +24,13 @@ native=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfftw3-dev
   libcairo2-dev libpango1.0-dev libsndfile1-dev libx11-dev
   xvfb xdotool x11-utils sox
+  jackd2 libjack-jackd2-dev
   clang libclang-rt-14-dev
   fontconfig fonts-urw-base35 fonts-dejavu-core fonts-liberation
 )
 i386=(
   libcairo2-dev:i386 libpango1.0-dev:i386 libsndfile1-dev:i386 libx11-dev:i386
+  libjack-jackd2-dev:i386
 )
 apt-get install -y -qq --no-install-recommends "${native[@]}" "${i386[@]}" >/dev/null
 

@@ -1,7 +1,8 @@
 // orvane editor: without a display it fails with one line; on a real X
 // display (an Xvfb of the test's own) it shows the editor (the fake's and the
 // real effect's), and ends with exit status 0 when the editor's close box is
-// clicked with real X input or when SIGINT comes.
+// clicked with real X input or when SIGINT comes. editor and live write
+// --save-state at exit with what the user did in the editor.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +11,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,6 +21,7 @@
 
 #include "support/bmp24.h"
 #include "support/host_test_support.h"
+#include "support/live_test_support.h"
 #include "tests/host/fake_effect/fake_editor_protocol.h"
 
 // After GoogleTest: the X headers define macros (None, Bool) that clash with it.
@@ -118,8 +123,11 @@ class EditorCommandOnX : public ::testing::Test {
     }
   }
 
-  void StartEditor(const std::string& plugin) {
-    orvane_ = Spawn({testing::kOrvanePath, "editor", "--plugin", plugin}, display_, -1);
+  void StartEditor(const std::string& plugin, const std::vector<std::string>& more = {},
+                   const std::string& command = "editor") {
+    std::vector<std::string> args = {testing::kOrvanePath, command, "--plugin", plugin};
+    args.insert(args.end(), more.begin(), more.end());
+    orvane_ = Spawn(args, display_, -1);
   }
 
   // Whether a mapped top-level X window of the editor's outer size shows
@@ -182,6 +190,42 @@ TEST_F(EditorCommandOnX, RealEditorShowsItsBackgroundAndClosesWithItsCloseBox) {
   Run({"mousemove", std::to_string(kEditorX + 513 - 10), std::to_string(kEditorY + kCaption / 2),
        "click", "1"});
   EXPECT_EQ(WaitForExit(orvane_), 0) << "closing only hides the editor, which ends the command";
+}
+
+// The real editor's band 1 "ON" button (client coordinates) and where the
+// stored state keeps the left band 1's `active`: after the display's toggles
+// (20 bytes), the preset choice (4), three presets (720) and the delay units
+// (16), the band's three doubles and six ints come first.
+constexpr int kBandOneOnX = 119;
+constexpr int kBandOneOnY = 280;
+constexpr std::size_t kLeftBandOneActive = 20 + 4 + 720 + 16 + 3 * 8 + 6 * 4;
+
+// The closing commands write --save-state with the band the user switched
+// off, not the state they started with.
+TEST_F(EditorCommandOnX, SavedStateAtExitHoldsWhatTheUserDid) {
+  if (!testing::FileExists(testing::kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so not built";
+  const testing::Bmp24 background(testing::kEditorBackgroundBmp);
+  for (const char* command : {"editor", "live"}) {
+    SCOPED_TRACE(command);
+    std::unique_ptr<testing::JackTestServer> jack;
+    if (std::string(command) == "live") jack = std::make_unique<testing::JackTestServer>();
+    testing::ScratchDirectory dir;
+    StartEditor(testing::kRealEffectPath, {"--save-state", dir.File("state")}, command);
+    ASSERT_TRUE(WaitForEditorPixel(3, 100, background.At(3, 100))) << "the editor is shown";
+    EXPECT_FALSE(testing::FileExists(dir.File("state"))) << "written before the user worked";
+    Run({"mousemove", std::to_string(kEditorX + kBandOneOnX),
+         std::to_string(kEditorY + kCaption + kBandOneOnY), "click", "1"});
+    // The close box.
+    Run({"mousemove", std::to_string(kEditorX + 513 - 10),
+         std::to_string(kEditorY + kCaption / 2), "click", "1"});
+    EXPECT_EQ(WaitForExit(orvane_), 0);
+    orvane_ = -1;
+    std::ifstream file(dir.File("state"), std::ios::binary);
+    const std::vector<char> state{std::istreambuf_iterator<char>(file),
+                                  std::istreambuf_iterator<char>()};
+    ASSERT_EQ(state.size(), 1224u);
+    EXPECT_EQ(state[kLeftBandOneActive], 0) << "band 1 switched off by the click";
+  }
 }
 
 }  // namespace

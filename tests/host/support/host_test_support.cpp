@@ -39,12 +39,8 @@ std::string Slurp(const std::string& path) {
 }
 }  // namespace
 
-ProgramRun RunOrvane(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& unset) {
-  ScratchDirectory streams;
-  const std::string outPath = streams.File("out");
-  const std::string errPath = streams.File("err");
-  ProgramRun run;
+pid_t SpawnOrvane(const std::vector<std::string>& arguments, const std::string& outPath,
+                  const std::string& errPath, const std::vector<std::string>& unset) {
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -59,6 +55,16 @@ ProgramRun RunOrvane(const std::vector<std::string>& arguments,
     execv(kOrvanePath, argv.data());
     _exit(127);
   }
+  return child;
+}
+
+ProgramRun RunOrvane(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& unset) {
+  ScratchDirectory streams;
+  const std::string outPath = streams.File("out");
+  const std::string errPath = streams.File("err");
+  ProgramRun run;
+  const pid_t child = SpawnOrvane(arguments, outPath, errPath, unset);
   int status = 0;
   waitpid(child, &status, 0);
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

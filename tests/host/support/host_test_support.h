@@ -3,6 +3,8 @@
 // the fake effect.
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ struct ProgramRun {
   std::string out;
   std::string err;
 };
+
+// Starts orvane with the arguments (no shell), its streams going to the two
+// files and the environment variables named in `unset` removed; the child's
+// process id.
+pid_t SpawnOrvane(const std::vector<std::string>& arguments, const std::string& outPath,
+                  const std::string& errPath, const std::vector<std::string>& unset = {});
 
 // Runs orvane with the arguments (no shell), capturing both streams; the
 // environment variables named in `unset` are removed for it.
