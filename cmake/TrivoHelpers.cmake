@@ -8,20 +8,131 @@ function(trivo_add_test name)
     PROPERTIES LABELS "${TRIVO_ARCH}")
 endfunction()
 
-# trivo_folder_library(NAME [DEPS ...] [PUBLIC_LIBS ...]): the library of one source
-# folder, made of every .cpp file directly in it (so no file list to keep in step).
-# A folder without sources yet is an interface library. Includes are rooted at
-# the source tree: #include "engine/primitives/fft.h".
+# trivo_expose_headers(TARGET SCOPE FOLDER [RECURSE] [EXCLUDE files...] [FILES files...]):
+# TARGET exposes the headers of FOLDER (its subfolders too with RECURSE; only
+# FILES, relative to the source tree, when given) and nothing else. Includes
+# stay rooted at the source tree (#include "engine/primitives/fft.h"): each
+# header is linked into the target's own include folder in the build tree
+# under its source path, and that folder goes on the target's include path
+# with SCOPE (PUBLIC, INTERFACE or PRIVATE). The headers are recorded for the
+# include check (cmake/CheckIncludes.cmake).
+function(trivo_expose_headers target scope folder)
+  cmake_parse_arguments(E "RECURSE" "" "EXCLUDE;FILES" ${ARGN})
+  if(E_FILES)
+    list(TRANSFORM E_FILES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE headers)
+  elseif(E_RECURSE)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  else()
+    file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  endif()
+  set(root ${PROJECT_BINARY_DIR}/exposed/${target})
+  file(REMOVE_RECURSE ${root})  # links of removed headers go with it
+  file(MAKE_DIRECTORY ${root})
+  set(exposed "")
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+    if(relative IN_LIST E_EXCLUDE)
+      continue()
+    endif()
+    get_filename_component(directory ${root}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${directory})
+    file(CREATE_LINK ${header} ${root}/${relative} SYMBOLIC)
+    list(APPEND exposed ${relative})
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+  # A target named after FILES only (the effect interface) builds no source
+  # of its folder; the folder's other target does.
+  if(E_FILES)
+    trivo_register_layer_target(${target} ${folder} HEADERS_ONLY)
+  else()
+    trivo_register_layer_target(${target} ${folder})
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY TRIVO_EXPOSED_HEADERS ${exposed})
+endfunction()
+
+# trivo_register_layer_target(TARGET FOLDER [HEADERS_ONLY]): records the target
+# and its folder for the include check; the first folder recorded stays.
+function(trivo_register_layer_target target folder)
+  get_property(known TARGET ${target} PROPERTY TRIVO_FOLDER SET)
+  if(known)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TRIVO_LAYER_TARGETS ${target})
+  set_property(TARGET ${target} PROPERTY TRIVO_FOLDER ${folder})
+  set(headers_only FALSE)
+  if("HEADERS_ONLY" IN_LIST ARGN)
+    set(headers_only TRUE)
+  endif()
+  set_property(TARGET ${target} PROPERTY TRIVO_HEADERS_ONLY ${headers_only})
+endfunction()
+
+# trivo_write_layer_manifest(FILE): the include check's record of every
+# registered target: its folder, the headers it exposes and the registered
+# targets it links directly (a header-less interface library of ours, such as
+# trivo_resources, stands for what it links).
+function(trivo_write_layer_manifest file)
+  get_property(targets GLOBAL PROPERTY TRIVO_LAYER_TARGETS)
+  set(text "# Written by trivo_write_layer_manifest; read by cmake/CheckIncludes.cmake.\n")
+  string(APPEND text "set(LAYER_TARGETS \"${targets}\")\n")
+  foreach(target IN LISTS targets)
+    get_target_property(folder ${target} TRIVO_FOLDER)
+    get_target_property(headers_only ${target} TRIVO_HEADERS_ONLY)
+    get_property(headers TARGET ${target} PROPERTY TRIVO_EXPOSED_HEADERS)
+    get_target_property(type ${target} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${target} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    set(deps "")
+    while(links)
+      list(POP_FRONT links link)
+      if(NOT TARGET ${link} OR link STREQUAL target)
+        continue()
+      endif()
+      if(link IN_LIST targets)
+        list(APPEND deps ${link})
+        continue()
+      endif()
+      get_target_property(link_type ${link} TYPE)
+      get_target_property(imported ${link} IMPORTED)
+      if(link_type STREQUAL "INTERFACE_LIBRARY" AND NOT imported)
+        get_target_property(inner ${link} INTERFACE_LINK_LIBRARIES)
+        if(inner)
+          list(APPEND links ${inner})
+        endif()
+      endif()
+    endwhile()
+    list(REMOVE_DUPLICATES deps)
+    string(APPEND text "set(LAYER_${target}_FOLDER \"${folder}\")\n")
+    string(APPEND text "set(LAYER_${target}_HEADERS_ONLY ${headers_only})\n")
+    string(APPEND text "set(LAYER_${target}_HEADERS \"${headers}\")\n")
+    string(APPEND text "set(LAYER_${target}_DEPS \"${deps}\")\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()
+
+# trivo_folder_library(NAME [DEPS ...] [PUBLIC_LIBS ...] [EXCLUDE headers...]): the library of one source
+# folder, made of every .cpp file directly in it (so no file list to keep in step),
+# exposing the folder's headers (but those of EXCLUDE). DEPS names each library of ours whose headers
+# it includes. A folder without sources yet is an interface library.
 function(trivo_folder_library name)
-  cmake_parse_arguments(L "" "" "DEPS;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;PUBLIC_LIBS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    trivo_expose_headers(${name} PUBLIC ${folder} EXCLUDE ${L_EXCLUDE})
     target_link_libraries(${name} PUBLIC ${L_DEPS} ${L_PUBLIC_LIBS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    trivo_expose_headers(${name} INTERFACE ${folder} EXCLUDE ${L_EXCLUDE})
     target_link_libraries(${name} INTERFACE ${L_DEPS} ${L_PUBLIC_LIBS})
   endif()
 endfunction()
@@ -35,5 +146,7 @@ function(trivo_folder_tests name)
     file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     trivo_add_test(${name} SOURCES ${sources} ${support} LIBS ${T_LIBS})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    trivo_register_layer_target(${name} ${folder})
   endif()
 endfunction()
