@@ -30,8 +30,9 @@ ImageSlider::ImageSlider(int index, HWND parent, int x, int source_left, int sou
   thumb_image_->Load(thumb_image_id_, "PNG", instance);
   value_ = default_value_ = (minimum_ + maximum_) * 0.5f;
 
-  background_bitmap_ = LoadBitmapA(instance, MAKEINTRESOURCEA(background_bitmap_id_));
-  if (!background_bitmap_) return;
+  if (!background_dc_.Adopt(nullptr, LoadBitmapA(instance, MAKEINTRESOURCEA(background_bitmap_id_)))) {
+    return;
+  }
   PositionFromValue();
   if (!Class().Ensure(instance)) return;
 
@@ -47,16 +48,6 @@ ImageSlider::ImageSlider(int index, HWND parent, int x, int source_left, int sou
 }
 
 ImageSlider::~ImageSlider() {
-  if (back_buffer_) {
-    SelectObject(back_buffer_, back_previous_);
-    DeleteDC(back_buffer_);
-  }
-  if (back_bitmap_) DeleteObject(back_bitmap_);
-  if (background_dc_) {
-    SelectObject(background_dc_, background_previous_);
-    DeleteDC(background_dc_);
-  }
-  if (background_bitmap_) DeleteObject(background_bitmap_);
   if (window_) {
     SetWindowLongPtr(window_, GWL_USERDATA, 0);
     if (GetCapture() == window_) ReleaseCapture();
@@ -75,15 +66,11 @@ void ImageSlider::OnCreate(HWND hwnd) {
   RECT client{};
   GetClientRect(hwnd, &client);
   HDC window_dc = GetDC(hwnd);
-  back_buffer_ = CreateCompatibleDC(window_dc);
-  back_bitmap_ = CreateCompatibleBitmap(window_dc, client.right, client.bottom);
-  back_previous_ = SelectObject(back_buffer_, back_bitmap_);
-  background_dc_ = CreateCompatibleDC(window_dc);
-  background_previous_ = SelectObject(background_dc_, background_bitmap_);
+  back_buffer_.CreateCompatible(window_dc, client.right, client.bottom);
   ReleaseDC(hwnd, window_dc);
   thumb_width_ = static_cast<int>(thumb_image_->Width()) / thumb_frame_count_;
   thumb_height_ = static_cast<int>(thumb_image_->Height());
-  SetBkMode(back_buffer_, TRANSPARENT);
+  SetBkMode(back_buffer_.dc(), TRANSPARENT);
   Draw();
 }
 
@@ -91,7 +78,7 @@ void ImageSlider::OnPaint() {
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(window_, &ps);
   BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-         ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+         ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
   EndPaint(window_, &ps);
 }
 
@@ -100,13 +87,13 @@ int ImageSlider::ThumbLeft() const {
 }
 
 void ImageSlider::Draw() {
-  if (!window_ || !back_buffer_) return;
+  if (!window_ || !back_buffer_.dc()) return;
   RECT client{};
   GetClientRect(window_, &client);
-  BitBlt(back_buffer_, 0, 0, client.right, client.bottom, background_dc_, source_left_, source_top_,
-         SRCCOPY);
+  BitBlt(back_buffer_.dc(), 0, 0, client.right, client.bottom, background_dc_.dc(), source_left_,
+         source_top_, SRCCOPY);
   if (IsWindowEnabled(window_) && thumb_frame_ < thumb_frame_count_ && !thumb_image_->empty()) {
-    GdiPlusGraphics graphics(back_buffer_);
+    GdiPlusGraphics graphics(back_buffer_.dc());
     if (graphics.get()) {
       GdipDrawImageRectRectI(graphics.get(), thumb_image_->bitmap(), ThumbLeft(),
                              position_ - thumb_height_ / 2, thumb_width_, thumb_height_,

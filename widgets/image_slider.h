@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/windows/user_api.h"
 #include "widgets/gdiplus_bitmap.h"
+#include "widgets/owned_memory_dc.h"
 
 namespace trivo {
 
@@ -88,12 +89,8 @@ class ImageSlider {
   float maximum_;
   float minimum_;
   float default_value_;
-  kvwin::HDC back_buffer_ = nullptr;
-  kvwin::HBITMAP back_bitmap_ = nullptr;
-  kvwin::HGDIOBJ back_previous_ = nullptr;
-  kvwin::HDC background_dc_ = nullptr;
-  kvwin::HBITMAP background_bitmap_ = nullptr;
-  kvwin::HGDIOBJ background_previous_ = nullptr;
+  OwnedMemoryDc back_buffer_;    // the composed slider, painted from
+  OwnedMemoryDc background_dc_;  // the skin's background bitmap
   kvwin::WORD background_bitmap_id_;
   kvwin::WORD thumb_image_id_ = kThumbImageId;
   kvwin::RECT track_;

@@ -80,16 +80,6 @@ TextLineWndGDIP::TextLineWndGDIP(HWND parent, int text_x, int text_y, int left, 
 
 TextLineWndGDIP::~TextLineWndGDIP() {
   delete text_brush_;
-  if (back_buffer_) {
-    SelectObject(back_buffer_, back_previous_);
-    DeleteDC(back_buffer_);
-  }
-  if (back_bitmap_) DeleteObject(back_bitmap_);
-  if (background_dc_) {
-    SelectObject(background_dc_, background_previous_);
-    DeleteDC(background_dc_);
-  }
-  if (background_bitmap_) DeleteObject(background_bitmap_);
   if (window_) {
     SetWindowLongPtr(window_, GWL_USERDATA, 0);
     DestroyWindow(window_);
@@ -107,34 +97,30 @@ void TextLineWndGDIP::OnCreate(HWND hwnd) {
   SetWindowLongPtr(hwnd, GWL_USERDATA, reinterpret_cast<LONG_PTR>(this));
   const int width = right_ - left_;
   const int height = bottom_ - top_;
+  const int bitmapWidth = width > 0 ? width : 1;
+  const int bitmapHeight = height > 0 ? height : 1;
   HDC window_dc = GetDC(hwnd);
-  background_dc_ = CreateCompatibleDC(window_dc);
-  if (bitmap_id_ != 0) background_bitmap_ = LoadBitmapA(LibraryInstance(), MAKEINTRESOURCEA(bitmap_id_));
-  if (bitmap_id_ == 0 || !background_bitmap_) {
+  if (bitmap_id_ == 0 ||
+      !background_dc_.Adopt(window_dc, LoadBitmapA(LibraryInstance(), MAKEINTRESOURCEA(bitmap_id_)))) {
     // A new bitmap is black; the transparent background brush leaves it so.
-    background_bitmap_ = CreateCompatibleBitmap(window_dc, width > 0 ? width : 1, height > 0 ? height : 1);
-    background_previous_ = SelectObject(background_dc_, background_bitmap_);
+    background_dc_.CreateCompatible(window_dc, bitmapWidth, bitmapHeight);
     RECT all{0, 0, width, height};
     HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(background_dc_, &all, black);
+    FillRect(background_dc_.dc(), &all, black);
     DeleteObject(black);
-    GdiPlusGraphics graphics(background_dc_);
+    GdiPlusGraphics graphics(background_dc_.dc());
     if (graphics.get()) GdipFillRectangleI(graphics.get(), background_brush_.get(), 0, 0, width, height);
-  } else {
-    background_previous_ = SelectObject(background_dc_, background_bitmap_);
   }
-  back_buffer_ = CreateCompatibleDC(window_dc);
-  back_bitmap_ = CreateCompatibleBitmap(window_dc, width > 0 ? width : 1, height > 0 ? height : 1);
-  back_previous_ = SelectObject(back_buffer_, back_bitmap_);
+  back_buffer_.CreateCompatible(window_dc, bitmapWidth, bitmapHeight);
   ReleaseDC(hwnd, window_dc);
   Draw(true);
 }
 
 void TextLineWndGDIP::Draw(bool redraw) {
-  if (!back_buffer_) return;
-  BitBlt(back_buffer_, 0, 0, right_ - left_, bottom_ - top_, background_dc_, 0, 0, SRCCOPY);
+  if (!back_buffer_.dc()) return;
+  BitBlt(back_buffer_.dc(), 0, 0, right_ - left_, bottom_ - top_, background_dc_.dc(), 0, 0, SRCCOPY);
   {
-    GdiPlusGraphics graphics(back_buffer_);
+    GdiPlusGraphics graphics(back_buffer_.dc());
     if (graphics.get() && wide_text_[0] != 0) {
       GdipSetTextRenderingHint(graphics.get(), static_cast<TextRenderingHint>(text_rendering_hint_));
       const RectF layout{static_cast<REAL>(text_x_), static_cast<REAL>(text_y_), 0, 0};
@@ -182,9 +168,9 @@ void TextLineWndGDIP::SetTextColour(ARGB colour) {
 void TextLineWndGDIP::OnPaint() {
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(window_, &ps);
-  if (back_buffer_)
+  if (back_buffer_.dc())
     BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+           ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
   EndPaint(window_, &ps);
 }
 

@@ -12,6 +12,7 @@
 #include "widgets/gdiplus_brush.h"
 #include "widgets/gdiplus_font.h"
 #include "widgets/gdiplus_string_format.h"
+#include "widgets/owned_memory_dc.h"
 
 namespace trivo {
 
@@ -83,12 +84,8 @@ class TextLineWndGDIP {
   void OnPaint();
   void WidenText();
 
-  kvwin::HDC back_buffer_ = nullptr;
-  kvwin::HBITMAP back_bitmap_ = nullptr;
-  kvwin::HGDIOBJ back_previous_ = nullptr;
-  kvwin::HDC background_dc_ = nullptr;
-  kvwin::HBITMAP background_bitmap_ = nullptr;
-  kvwin::HGDIOBJ background_previous_ = nullptr;
+  OwnedMemoryDc back_buffer_;    // the composed line, painted from
+  OwnedMemoryDc background_dc_;  // the skin's bitmap, or the background brush on black
   kvwin::WORD bitmap_id_;
   kvwin::WCHAR wide_text_[1025] = {};
   GdiPlusFont font_;

@@ -5,6 +5,7 @@
 
 #include "engine/primitives/avx2_kernels.h"
 #include "engine/primitives/fft_butterflies.h"
+#include "engine/primitives/plain_kernels.h"
 
 namespace trivo {
 namespace avx2 {
@@ -108,17 +109,6 @@ inline void StoreInterleaved(double* dst, __m256d re, __m256d im) {
 
 inline __m256d Reverse(__m256d v) { return _mm256_permute4x64_pd(v, 0x1B); }
 
-// Scalar twiddles of radix-16 group p (as the plain kernel loads them);
-// returns w2 or null when layer two has unit twiddles.
-const double* GroupTwiddles(const double* tw1, const double* tw2, int m4, int p, double w1[24], double w2[6]) {
-  for (int c = 0; c < 4; ++c) {
-    for (int t = 0; t < 6; ++t) w1[6 * c + t] = tw1[t * 4 * m4 + p + c * m4];
-  }
-  if (m4 == 1) return nullptr;
-  for (int t = 0; t < 6; ++t) w2[t] = tw2[t * m4 + p];
-  return w2;
-}
-
 }  // namespace
 
 void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
@@ -139,20 +129,7 @@ void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, 
     Transpose(y.im, rows);
     for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + base[j], rows[j]);
   }
-  for (; p < m; ++p) {
-    double inR[4], inI[4], w[6], outR[4], outI[4];
-    for (int k = 0; k < 4; ++k) {
-      inR[k] = z[2 * (p + k * m)];
-      inI[k] = z[2 * (p + k * m) + 1];
-    }
-    for (int t = 0; t < 6; ++t) w[t] = twiddles[t * m + p];
-    Radix4Butterfly(inR, inI, w, outR, outI);
-    for (int r = 0; r < 4; ++r) {
-      const int o = LayoutIndex(4 * p + r, out);
-      yr[o] = outR[r];
-      yi[o] = outI[r];
-    }
-  }
+  plain::Radix4FirstFrom(p, z, yr, yi, out, m, twiddles);
 }
 
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
@@ -183,26 +160,14 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
       for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + base[j], rows[j]);
     }
   }
-  for (; p < m4; ++p) {
-    double xr[16], xi[16], w1[24], w2[6], outR[16], outI[16];
-    for (int j = 0; j < 16; ++j) {
-      xr[j] = z[2 * (p + j * m4)];
-      xi[j] = z[2 * (p + j * m4) + 1];
-    }
-    Radix16Group(xr, xi, w1, GroupTwiddles(tw1, tw2, m4, p, w1, w2), outR, outI);
-    for (int o = 0; o < 16; ++o) {
-      const int y = LayoutIndex(16 * p + o, out);
-      yr[y] = outR[o];
-      yi[y] = outI[o];
-    }
-  }
+  plain::Radix16FirstFrom(p, z, yr, yi, out, m4, tw1, tw2);
 }
 
 void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
              const double* tw1, const double* tw2) {
   for (int p = 0; p < m4; ++p) {
     double ws1[24], ws2[6];
-    const double* ws = GroupTwiddles(tw1, tw2, m4, p, ws1, ws2);
+    const double* ws = Radix16Twiddles(tw1, tw2, m4, p, ws1, ws2);
     __m256d w1[24], w2[6];
     for (int t = 0; t < 24; ++t) w1[t] = _mm256_set1_pd(ws1[t]);
     if (ws != nullptr) {

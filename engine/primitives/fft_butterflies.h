@@ -95,4 +95,17 @@ inline void SplitPair(double zkR, double zkI, double zjR, double zjI, double wR,
   xj[1] = tI - eI;
 }
 
+// The scalar twiddles of radix-16 group p of a stage with m = 4 m4: layer
+// one's butterfly c is p + c m4; then layer two's of p, unless unit. Returns
+// w2, or null when layer two has unit twiddles (m4 = 1).
+inline const double* Radix16Twiddles(const double* tw1, const double* tw2, int m4, int p,
+                                     double w1[24], double w2[6]) {
+  for (int c = 0; c < 4; ++c) {
+    for (int t = 0; t < 6; ++t) w1[6 * c + t] = tw1[t * 4 * m4 + p + c * m4];
+  }
+  if (m4 == 1) return nullptr;
+  for (int t = 0; t < 6; ++t) w2[t] = tw2[t * m4 + p];
+  return w2;
+}
+
 }  // namespace trivo

@@ -5,25 +5,14 @@
 namespace trivo {
 namespace plain {
 
-namespace {
-
-// Layer-one twiddles of the radix-16 group p: butterfly c is p + c m4 of a
-// stage with m = 4 m4; then the layer-two twiddles of p, unless unit.
-const double* LoadRadix16Twiddles(const double* tw1, const double* tw2, int m4, int p, double w1[24],
-                                  double w2[6]) {
-  for (int c = 0; c < 4; ++c) {
-    for (int t = 0; t < 6; ++t) w1[6 * c + t] = tw1[t * 4 * m4 + p + c * m4];
-  }
-  if (m4 == 1) return nullptr;
-  for (int t = 0; t < 6; ++t) w2[t] = tw2[t * m4 + p];
-  return w2;
+void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
+  Radix4FirstFrom(0, z, yr, yi, out, m, twiddles);
 }
 
-}  // namespace
-
-void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
+void Radix4FirstFrom(int first, const double* z, double* yr, double* yi, FftLayout out, int m,
+                     const double* twiddles) {
   double xr[4], xi[4], w[6], outR[4], outI[4];
-  for (int p = 0; p < m; ++p) {
+  for (int p = first; p < m; ++p) {
     for (int k = 0; k < 4; ++k) {
       xr[k] = z[2 * (p + k * m)];
       xi[k] = z[2 * (p + k * m) + 1];
@@ -40,13 +29,18 @@ void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, 
 
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
                   const double* tw2) {
+  Radix16FirstFrom(0, z, yr, yi, out, m4, tw1, tw2);
+}
+
+void Radix16FirstFrom(int first, const double* z, double* yr, double* yi, FftLayout out, int m4,
+                      const double* tw1, const double* tw2) {
   double xr[16], xi[16], w1[24], w2[6], outR[16], outI[16];
-  for (int p = 0; p < m4; ++p) {
+  for (int p = first; p < m4; ++p) {
     for (int j = 0; j < 16; ++j) {
       xr[j] = z[2 * (p + j * m4)];
       xi[j] = z[2 * (p + j * m4) + 1];
     }
-    Radix16Group(xr, xi, w1, LoadRadix16Twiddles(tw1, tw2, m4, p, w1, w2), outR, outI);
+    Radix16Group(xr, xi, w1, Radix16Twiddles(tw1, tw2, m4, p, w1, w2), outR, outI);
     for (int o = 0; o < 16; ++o) {
       const int y = LayoutIndex(16 * p + o, out);
       yr[y] = outR[o];
@@ -59,7 +53,7 @@ void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, doubl
              const double* tw1, const double* tw2) {
   double inR[16], inI[16], w1[24], w2[6], outR[16], outI[16];
   for (int p = 0; p < m4; ++p) {
-    const double* w = LoadRadix16Twiddles(tw1, tw2, m4, p, w1, w2);
+    const double* w = Radix16Twiddles(tw1, tw2, m4, p, w1, w2);
     // Input j of group (p, q) is logical s (p + j m4) + q; output o is
     // logical 16 s p + s o + q.
     for (int q = 0; q < s; ++q) {

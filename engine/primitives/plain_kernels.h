@@ -17,6 +17,11 @@ void IirFilter(double* srcDst, int len, int order, const double* b, const double
 void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles);
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
                   const double* tw2);
+// The same first passes from group `first` on: the vector variants' remainders.
+void Radix4FirstFrom(int first, const double* z, double* yr, double* yi, FftLayout out, int m,
+                     const double* twiddles);
+void Radix16FirstFrom(int first, const double* z, double* yr, double* yi, FftLayout out, int m4,
+                      const double* tw1, const double* tw2);
 void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
              const double* tw1, const double* tw2);
 void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int s);

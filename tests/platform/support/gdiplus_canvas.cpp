@@ -10,13 +10,6 @@ namespace trivo::gdiplus_test {
 
 using namespace kvwin;
 
-GdiplusSession::GdiplusSession() {
-  const GdiplusStartupInput input{1, nullptr, FALSE, FALSE};
-  EXPECT_EQ(GdiplusStartup(&token_, &input, nullptr), Ok);
-}
-
-GdiplusSession::~GdiplusSession() { GdiplusShutdown(token_); }
-
 Canvas::Canvas(int width, int height, ARGB background)
     : width_(width), height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {

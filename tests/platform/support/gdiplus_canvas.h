@@ -8,19 +8,11 @@
 #include <cstdint>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/gdiplus_session.h"
 
 namespace trivo::gdiplus_test {
 
-class GdiplusSession {
- public:
-  GdiplusSession();
-  ~GdiplusSession();
-  GdiplusSession(const GdiplusSession&) = delete;
-  GdiplusSession& operator=(const GdiplusSession&) = delete;
-
- private:
-  kvwin::ULONG_PTR token_ = 0;
-};
+using test_support::GdiplusSession;
 
 class Canvas {
  public:

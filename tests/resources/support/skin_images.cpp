@@ -13,14 +13,6 @@ HINSTANCE TestModuleHandle() {
   return reinterpret_cast<HINSTANCE>(const_cast<int*>(&anchor));
 }
 
-GdiplusSession::GdiplusSession() {
-  GdiplusStartupInput input{};
-  input.GdiplusVersion = 1;
-  GdiplusStartup(&token_, &input, nullptr);
-}
-
-GdiplusSession::~GdiplusSession() { GdiplusShutdown(token_); }
-
 LoadedBitmap::LoadedBitmap(HINSTANCE module, int id) {
   bitmap_ = LoadBitmapA(module, MAKEINTRESOURCE(static_cast<WORD>(id)));
   if (!bitmap_) return;

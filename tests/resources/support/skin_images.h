@@ -5,6 +5,7 @@
 
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/gdiplus_session.h"
 #include "platform/resources/resources.h"
 
 namespace trivo::resources_test {
@@ -12,16 +13,7 @@ namespace trivo::resources_test {
 // A handle under which a test registers the skin (any unique address).
 kvwin::HINSTANCE TestModuleHandle();
 
-class GdiplusSession {
- public:
-  GdiplusSession();
-  ~GdiplusSession();
-  GdiplusSession(const GdiplusSession&) = delete;
-  GdiplusSession& operator=(const GdiplusSession&) = delete;
-
- private:
-  kvwin::ULONG_PTR token_ = 0;
-};
+using test_support::GdiplusSession;
 
 class LoadedBitmap {
  public:

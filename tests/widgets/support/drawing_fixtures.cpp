@@ -11,13 +11,6 @@ namespace trivo::widget_test {
 
 using namespace kvwin;
 
-GdiplusSession::GdiplusSession() {
-  GdiplusStartupInput input{1, nullptr, FALSE, FALSE};
-  GdiplusStartup(&token_, &input, nullptr);
-}
-
-GdiplusSession::~GdiplusSession() { GdiplusShutdown(token_); }
-
 namespace {
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -9,20 +9,12 @@
 
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/gdiplus_session.h"
 #include "platform/resources/resources.h"
 
 namespace trivo::widget_test {
 
-class GdiplusSession {
- public:
-  GdiplusSession();
-  ~GdiplusSession();
-  GdiplusSession(const GdiplusSession&) = delete;
-  GdiplusSession& operator=(const GdiplusSession&) = delete;
-
- private:
-  kvwin::ULONG_PTR token_ = 0;
-};
+using test_support::GdiplusSession;
 
 // A function of the pixel position giving its colour (0xAARRGGBB).
 using Painter = kvwin::ARGB (*)(int x, int y);
