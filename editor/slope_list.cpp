@@ -1,32 +1,40 @@
 #include "editor/slope_list.h"
 
+#include "engine/host_parameters.h"
+
 namespace trivo {
 namespace {
 
-constexpr SlopeRow kLinkwitzRileyRows[] = {
-    {"12 dB/oct", 2}, {"24 dB/oct", 4}, {"36 dB/oct", 6}, {"48 dB/oct", 8}};
-constexpr SlopeRow kButterworthRows[] = {{"6 dB/oct", 1},  {"12 dB/oct", 2}, {"18 dB/oct", 3},
-                                         {"24 dB/oct", 4}, {"36 dB/oct", 6}, {"48 dB/oct", 8}};
-constexpr SlopeRow kBesselRows[] = {{"12 dB/oct", 2}, {"18 dB/oct", 3}, {"24 dB/oct", 4}};
+// The rows are the host's slope lists (engine/host_parameters.h), one set per
+// prototype of the enumeration.
+constexpr int kPrototypeCount = 3;
 
-template <int N>
-constexpr SlopeRows RowsOf(const SlopeRow (&rows)[N]) {
-  return SlopeRows{rows, N};
+struct RowTable {
+  SlopeRow rows[kPrototypeCount][kMaxSlopeRows] = {};
+  int counts[kPrototypeCount] = {};
+};
+
+const RowTable& Rows() {
+  static const RowTable table = [] {
+    RowTable t;
+    for (int prototype = 0; prototype < kPrototypeCount; ++prototype) {
+      const ParameterListItems list = ParameterListOf(ParameterList::kSlopes, prototype);
+      const int count = list.count < kMaxSlopeRows ? list.count : kMaxSlopeRows;
+      for (int row = 0; row < count; ++row) {
+        t.rows[prototype][row] = SlopeRow{list.items[row].text, list.items[row].value};
+      }
+      t.counts[prototype] = count;
+    }
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
 
 SlopeRows SlopeRowsOf(int prototype) {
-  switch (prototype) {
-    case 0:
-      return RowsOf(kLinkwitzRileyRows);
-    case 1:
-      return RowsOf(kButterworthRows);
-    case 2:
-      return RowsOf(kBesselRows);
-    default:
-      return SlopeRows{nullptr, 0};
-  }
+  if (prototype < 0 || prototype >= kPrototypeCount) return SlopeRows{nullptr, 0};
+  return SlopeRows{Rows().rows[prototype], Rows().counts[prototype]};
 }
 
 int SlopeOrderOfRow(int prototype, int row) {
