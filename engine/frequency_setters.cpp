@@ -58,7 +58,8 @@ int Crossover::SetHighFrequency(int ch, int band, double v, Propagation how) {
   // Only a Low Pass band can get its high edge onto or below its (unused) low
   // one; the low edge stays 1 Hz under it, as a later Band Pass needs.
   if (b.lowFreq > b.highFreq - 1) SetLowFrequency(ch, band, b.highFreq - 1, kAlone);
-  if ((how & kLockWalk) != 0 && band < kBandCount - 1 && settings_.channels[ch].crossoverLock[band]) {
+  if ((how & kLockWalk) != 0 && band < kBandCount - 1 &&
+      settings_.channels[ch].crossoverLock[band]) {
     SetLowFrequency(ch, band + 1, v, kAlone);
   }
   if (LinkApplies(how)) SetHighFrequency(1 - ch, band, v, kLockWalk);

@@ -56,7 +56,9 @@ constexpr HostParameter kRows[] = {
      [](const CrossoverSettings& s, int ch, int, void* v) {
        Write(v, s.channels[ch].masterGainDb);
      },
-     [](Crossover& c, int ch, int, const void* v) { return c.SetMasterGain(ch, Real(v), kLinked); }},
+     [](Crossover& c, int ch, int, const void* v) {
+       return c.SetMasterGain(ch, Real(v), kLinked);
+     }},
     {kParamMuteAll, "Mute All Band", K::kSwitch, Sc::kCurrentChannel, true, 0, 0, L::kNone, 0,
      [](const CrossoverSettings& s, int ch, int, void* v) { Write(v, s.channels[ch].muteAll); },
      [](Crossover& c, int ch, int, const void* v) { return c.SetMuteAll(ch, Int(v), kLinked); }},
@@ -119,7 +121,9 @@ constexpr HostParameter kRows[] = {
      [](const CrossoverSettings& s, int ch, int b, void* v) {
        Write(v, BandOf(s, ch, b).bandLock);
      },
-     [](Crossover& c, int ch, int b, const void* v) { return c.SetBandLock(ch, b, Int(v), kLinked); }},
+     [](Crossover& c, int ch, int b, const void* v) {
+       return c.SetBandLock(ch, b, Int(v), kLinked);
+     }},
     {kParamFftFloor, "FFT Out Range (Lim Inf)", K::kInteger, Sc::kInstance, true, -200, 0, L::kNone,
      0, [](const CrossoverSettings& s, int, int, void* v) { Write(v, s.fftFloorDb); },
      [](Crossover& c, int, int, const void* v) { return c.SetFftFloor(Int(v)); }},

@@ -10,8 +10,8 @@ void Crossover::SetParameter(int index, const void* value) {
   // 0 is the shell's pin format (no setter here); 16 and the rest do not exist.
   const HostParameter* parameter = FindHostParameter(index);
   if (parameter == nullptr || parameter->set == nullptr) return;
-  RefreshAfter(parameter->set(*this, settings_.CurrentChannelIndex(),
-                              settings_.CurrentBandIndex(), value));
+  RefreshAfter(
+      parameter->set(*this, settings_.CurrentChannelIndex(), settings_.CurrentBandIndex(), value));
 }
 
 }  // namespace trivo

@@ -11,8 +11,7 @@ using S = ValueTable::Slot;
 
 // The value table's slot holding the value of a list entry: each list has its
 // own run of slots.
-const std::int32_t* ValueAddress(const ValueTable& table, ParameterList list,
-                                 std::int32_t value) {
+const std::int32_t* ValueAddress(const ValueTable& table, ParameterList list, std::int32_t value) {
   S first = S::kSlotCount;
   S last = S::kSlotCount;
   switch (list) {

@@ -30,7 +30,8 @@ ImageSlider::ImageSlider(int index, HWND parent, int x, int source_left, int sou
   thumb_image_->Load(thumb_image_id_, "PNG", instance);
   value_ = default_value_ = (minimum_ + maximum_) * 0.5f;
 
-  if (!background_dc_.Adopt(nullptr, LoadBitmapA(instance, MAKEINTRESOURCEA(background_bitmap_id_)))) {
+  if (!background_dc_.Adopt(nullptr,
+                            LoadBitmapA(instance, MAKEINTRESOURCEA(background_bitmap_id_)))) {
     return;
   }
   PositionFromValue();
@@ -78,7 +79,8 @@ void ImageSlider::OnPaint() {
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(window_, &ps);
   BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-         ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+         ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_.dc(), ps.rcPaint.left, ps.rcPaint.top,
+         SRCCOPY);
   EndPaint(window_, &ps);
 }
 

@@ -101,7 +101,8 @@ void TextLineWndGDIP::OnCreate(HWND hwnd) {
   const int bitmapHeight = height > 0 ? height : 1;
   HDC window_dc = GetDC(hwnd);
   if (bitmap_id_ == 0 ||
-      !background_dc_.Adopt(window_dc, LoadBitmapA(LibraryInstance(), MAKEINTRESOURCEA(bitmap_id_)))) {
+      !background_dc_.Adopt(window_dc,
+                            LoadBitmapA(LibraryInstance(), MAKEINTRESOURCEA(bitmap_id_)))) {
     // A new bitmap is black; the transparent background brush leaves it so.
     background_dc_.CreateCompatible(window_dc, bitmapWidth, bitmapHeight);
     RECT all{0, 0, width, height};
@@ -109,7 +110,8 @@ void TextLineWndGDIP::OnCreate(HWND hwnd) {
     FillRect(background_dc_.dc(), &all, black);
     DeleteObject(black);
     GdiPlusGraphics graphics(background_dc_.dc());
-    if (graphics.get()) GdipFillRectangleI(graphics.get(), background_brush_.get(), 0, 0, width, height);
+    if (graphics.get())
+      GdipFillRectangleI(graphics.get(), background_brush_.get(), 0, 0, width, height);
   }
   back_buffer_.CreateCompatible(window_dc, bitmapWidth, bitmapHeight);
   ReleaseDC(hwnd, window_dc);
@@ -118,7 +120,8 @@ void TextLineWndGDIP::OnCreate(HWND hwnd) {
 
 void TextLineWndGDIP::Draw(bool redraw) {
   if (!back_buffer_.dc()) return;
-  BitBlt(back_buffer_.dc(), 0, 0, right_ - left_, bottom_ - top_, background_dc_.dc(), 0, 0, SRCCOPY);
+  BitBlt(back_buffer_.dc(), 0, 0, right_ - left_, bottom_ - top_, background_dc_.dc(), 0, 0,
+         SRCCOPY);
   {
     GdiPlusGraphics graphics(back_buffer_.dc());
     if (graphics.get() && wide_text_[0] != 0) {
@@ -170,7 +173,8 @@ void TextLineWndGDIP::OnPaint() {
   HDC dc = BeginPaint(window_, &ps);
   if (back_buffer_.dc())
     BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+           ps.rcPaint.bottom - ps.rcPaint.top, back_buffer_.dc(), ps.rcPaint.left, ps.rcPaint.top,
+           SRCCOPY);
   EndPaint(window_, &ps);
 }
 

@@ -5,7 +5,8 @@
 namespace trivo {
 namespace plain {
 
-void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
+void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m,
+                 const double* twiddles) {
   Radix4FirstFrom(0, z, yr, yi, out, m, twiddles);
 }
 
