@@ -17,7 +17,9 @@ constexpr CommandName kCommands[] = {{"info", Command::kInfo},
                                      {"render", Command::kRender},
                                      {"editor", Command::kEditor},
                                      {"screenshot", Command::kScreenshot},
-                                     {"live", Command::kLive}};
+                                     {"live", Command::kLive},
+                                     {"response", Command::kResponse},
+                                     {"export", Command::kExport}};
 
 bool ParseBoundedInteger(const std::string& text, std::int32_t low, std::int32_t high,
                          std::int32_t* value) {
@@ -52,11 +54,11 @@ bool ParseChannelPick(const std::string& text, ChannelPick* pick) {
   return true;
 }
 
-bool EndsWithPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
+bool EndsWith(const std::string& path, const std::string& extension) {
+  if (path.size() < extension.size()) return false;
+  std::string tail = path.substr(path.size() - extension.size());
   for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return tail == ".png";
+  return tail == extension;
 }
 
 // A time in seconds: a finite number, zero or more.
@@ -94,7 +96,9 @@ class Parser {
         return result_;
       }
     }
-    if (args_.empty()) return Fail("no command given (info, render, editor, screenshot or live)");
+    if (args_.empty()) {
+      return Fail("no command given (info, render, response, export, editor, screenshot or live)");
+    }
     if (!ParseCommand(args_[0])) return result_;
     for (position_ = 1; position_ < args_.size(); ++position_) {
       if (!ParseWord(args_[position_])) return result_;
@@ -182,6 +186,15 @@ class Parser {
             .ok;
       }
       o.rateGiven = true;
+      return true;
+    }
+    if (name == "--points") {
+      if (!TakeValue(name, attached, hasAttached, &value)) return false;
+      if (!ParseBoundedInteger(value, kMinPoints, kMaxPoints, &o.points)) {
+        return Fail("--points " + value + ": not a number of frequencies (" +
+                    std::to_string(kMinPoints) + ".." + std::to_string(kMaxPoints) + ")")
+            .ok;
+      }
       return true;
     }
     if (name == "--block") {
@@ -286,7 +299,7 @@ class Parser {
         return true;
       case Command::kScreenshot:
         if (o.output.empty()) return Fail("screenshot needs -o FILE.png").ok;
-        if (!EndsWithPng(o.output)) {
+        if (!EndsWith(o.output, ".png")) {
           return Fail("screenshot -o " + o.output + ": writes PNG only; name a .png file").ok;
         }
         return true;
@@ -300,6 +313,17 @@ class Parser {
           return Fail("live runs at the JACK server's rate and buffer size (no --rate, --block)")
               .ok;
         }
+        return true;
+      case Command::kResponse:
+        if (!o.input.empty()) return Fail("response takes no input file (" + o.input + ")").ok;
+        if (o.output.empty()) return Fail("response needs -o FILE.png or -o FILE.csv").ok;
+        if (!EndsWith(o.output, ".png") && !EndsWith(o.output, ".csv")) {
+          return Fail("response -o " + o.output + ": writes .png or .csv; name one").ok;
+        }
+        return true;
+      case Command::kExport:
+        if (!o.input.empty()) return Fail("export takes no input file (" + o.input + ")").ok;
+        if (o.output.empty()) return Fail("export needs -o FILE").ok;
         return true;
       case Command::kHelp: return true;
     }
@@ -328,6 +352,14 @@ std::string UsageText() {
          "                            inputs go in parallel, each into DIR/NAME/\n"
          "  render IN --multichannel FILE\n"
          "                            one eight-channel WAV file in pin order instead\n"
+         "  response -o FILE.png|FILE.csv\n"
+         "                            magnitude, phase and group delay of every band and\n"
+         "                            of each channel's acoustic sum, measured with an\n"
+         "                            impulse through the effect, at log-spaced\n"
+         "                            frequencies: a plot of three panes, or CSV\n"
+         "  export -o FILE            the running design of every band as second-order\n"
+         "                            sections (b0 b1 b2 a1 a2) with rate, gain, polarity\n"
+         "                            and delay, in the text format the README gives\n"
          "  editor [IN]               the editor in a window while IN plays (needs a display)\n"
          "  screenshot [IN] -o FILE   the editor after a few seconds of IN, as PNG\n"
          "  live                      a JACK client \"trivo4way\": in_left, in_right to\n"
@@ -335,7 +367,8 @@ std::string UsageText() {
          "\n"
          "options:\n"
          "  --plugin PATH             effect library (default: libtrivo4way.so of the build)\n"
-         "  --rate HZ                 sample rate of the test signal (default 48000)\n"
+         "  --rate HZ                 sample rate of the test signal, and of response\n"
+         "                            and export (default 48000)\n"
          "  --block N                 samples per block (default 512)\n"
          "  --pin-format FMT          samples on the pins: f64 f32 s32 s16 s8 (default f64)\n"
          "  --out-format FMT          band files: f64 f32 s32 s24 s16 u8 (default: the\n"
@@ -362,6 +395,8 @@ std::string UsageText() {
          "  --setup FILE.dat          load a setup file through the editor\n"
          "  --save-setup FILE.dat     save a setup file through the editor\n"
          "  --quiet, -q               render: no summary line per file\n"
+         "  --points N                response: frequencies from 10 Hz to 20 kHz (or just\n"
+         "                            below half the rate), log-spaced (default 200)\n"
          "  --trace                   every host callback on stderr, one per line\n"
          "  --no-editor               live: no editor; runs until SIGINT or SIGTERM\n"
          "  --connect-in SRC,SRC      live: JACK ports to connect to in_left, in_right\n"

@@ -11,7 +11,7 @@
 
 namespace trivo {
 
-enum class Command { kHelp, kInfo, kRender, kEditor, kScreenshot, kLive };
+enum class Command { kHelp, kInfo, kRender, kEditor, kScreenshot, kLive, kResponse, kExport };
 
 // One --set NAME_OR_INDEX=VALUE, in the order given.
 struct ParameterSetting {
@@ -43,6 +43,7 @@ struct CommandLineOptions {
   bool outFormatGiven = false;  // else each band file takes its input's format
   ChannelPick channels;         // --channels A,B (0-based here)
   bool quiet = false;
+  std::int32_t points = 200;  // --points: frequencies of response
   std::vector<ParameterSetting> settings;
   std::vector<TimedParameterSetting> timedSettings;  // --set-at, in time order
   std::string stateIn;     // --state
@@ -75,5 +76,7 @@ constexpr std::int32_t kMinRate = 1000;
 constexpr std::int32_t kMaxRate = 768000;
 constexpr std::int32_t kMinBlock = 1;
 constexpr std::int32_t kMaxBlock = 1 << 20;
+constexpr std::int32_t kMinPoints = 2;
+constexpr std::int32_t kMaxPoints = 10000;
 
 }  // namespace trivo

@@ -6,6 +6,8 @@
 #include "host/info_command.h"
 #include "host/live_command.h"
 #include "host/render_command.h"
+#include "host/response_command.h"
+#include "host/export_command.h"
 #include "host/screenshot_command.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     case trivo::Command::kEditor: return trivo::RunEditor(parsed.options);
     case trivo::Command::kScreenshot: return trivo::RunScreenshot(parsed.options);
     case trivo::Command::kLive: return trivo::RunLive(parsed.options);
+    case trivo::Command::kResponse: return trivo::RunResponse(parsed.options);
+    case trivo::Command::kExport: return trivo::RunExport(parsed.options);
   }
   return 1;
 }

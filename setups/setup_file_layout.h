@@ -64,6 +64,13 @@ constexpr std::size_t kPrototypeAt = 52;
 constexpr std::size_t kMarkerLevelDbAt = 56;  // derived, not read
 constexpr std::size_t kDesignAt = 64;         // designed filter, 360 bytes, not read
 constexpr std::size_t kDesignBytes = 360;
+// Within the design: the taps of its 4 sections (b0..b4, a0..a4, 80 bytes
+// each) and the count of sections that run, as the band runs them when the
+// file is written, for readers outside the effect; the references after it
+// stay zero.
+constexpr std::size_t kDesignTapsAt = 0;
+constexpr std::size_t kDesignSectionBytes = 80;
+constexpr std::size_t kDesignSectionCountAt = 320;
 constexpr std::size_t kSlopeOrderAt = 424;
 constexpr std::size_t kOutputBlockRefAt = 428;       // run-time, not read
 constexpr std::size_t kSpectrumHistoryAt = 432;      // 8192 doubles, not read

@@ -25,6 +25,17 @@ void WriteBand(const BandSettings& band, std::uint8_t* out) {
   StoreInt32(out + kPrototypeAt, band.prototype);
   StoreInt32(out + kSlopeOrderAt, band.slopeOrder);
   StoreInt32(out + kActiveAt, band.active);
+  // The running design, for readers outside the effect (loading ignores it).
+  std::uint8_t* design = out + kDesignAt;
+  for (int s = 0; s < kMaxSections; ++s) {
+    const double* taps = band.design.sectionTaps[s].Taps();
+    for (int t = 0; t < 10; ++t) {
+      StoreDouble(design + kDesignTapsAt + kDesignSectionBytes * static_cast<std::size_t>(s) +
+                      8 * static_cast<std::size_t>(t),
+                  taps[t]);
+    }
+  }
+  StoreInt32(design + kDesignSectionCountAt, band.design.sectionCount);
 }
 
 void WriteChannel(const ChannelSettings& channel, std::uint8_t* out) {

@@ -106,6 +106,14 @@ TEST(CommandLine, GoodCommandLines) {
          EXPECT_TRUE(o.output.empty());
          EXPECT_EQ(o.outFormat, OutputSampleFormat::kInt32);
        }},
+      {{"response", "-o", "r.PNG", "--points", "50", "--rate", "96000"},
+       [](const CommandLineOptions& o) {
+         EXPECT_EQ(o.command, Command::kResponse);
+         EXPECT_EQ(o.points, 50);
+         EXPECT_EQ(o.output, "r.PNG");
+       }},
+      {{"export", "-o", "design.txt"},
+       [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kExport); }},
       {{"render", "--bogus", "--help"},
        [](const CommandLineOptions& o) { EXPECT_EQ(o.command, Command::kHelp); }},
   };
@@ -143,6 +151,12 @@ TEST(CommandLine, BadCommandLinesNameTheProblem) {
       {{"info", "--set", "4"}, "--set 4: expected NAME_OR_INDEX=VALUE"},
       {{"info", "--set", "=2"}, "--set =2: expected NAME_OR_INDEX=VALUE"},
       {{"info", "--state"}, "--state needs a value"},
+      {{"response"}, "response needs -o FILE.png or -o FILE.csv"},
+      {{"response", "-o", "r.txt"}, "response -o r.txt: writes .png or .csv; name one"},
+      {{"response", "in.wav", "-o", "r.csv"}, "response takes no input file (in.wav)"},
+      {{"response", "-o", "r.csv", "--points", "1"}, "--points 1: not a number of frequencies"},
+      {{"export"}, "export needs -o FILE"},
+      {{"export", "in.wav", "-o", "e.txt"}, "export takes no input file (in.wav)"},
       {{"render", "-o", "d", "--set-at", "9=2"}, "--set-at 9=2: expected SECONDS:NAME_OR_INDEX=VALUE"},
       {{"render", "-o", "d", "--set-at", "-1:9=2"}, "--set-at -1:9=2: expected SECONDS"},
       {{"render", "-o", "d", "--set-at", "1s:9=2"}, "--set-at 1s:9=2: expected SECONDS"},

@@ -135,13 +135,15 @@ bool AllZero(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t
 }
 
 // Derived values, run-time state and unused words are written as zeros,
-// although the instance holds non-zero values there.
+// although the instance holds non-zero values there; of the designed filter
+// only the taps and the section count are written (checked below), its
+// state references are zero.
 TEST_F(SavedFileTest, BytesThatAreNotReadAreZero) {
   const Span channelSpans[] = {
       {"unused after muteAll", 4, 4}, {"masterGainLinear", 16, 8}, {"unused after locks", 36, 4}};
   const Span bandSpans[] = {
       {"gainLinear", 24, 8},           {"delayLine", 44, 4},
-      {"markerLevelDb", 56, 8},        {"designed filter", 64, 360},
+      {"markerLevelDb", 56, 8},        {"design's state references", 64 + 324, 36},
       {"outputBlock", 428, 4},         {"spectrum history", 432, 65536},
       {"redesignRequested", 65968, 4}, {"crossfadePending and unused", 65976, 8},
   };
@@ -154,6 +156,27 @@ TEST_F(SavedFileTest, BytesThatAreNotReadAreZero) {
       for (const Span& s : bandSpans) {
         EXPECT_TRUE(AllZero(bytes, channel + 40 + b * kBand + s.at, s.length))
             << s.name << " of band " << b + 1 << " of channel at " << channel;
+      }
+    }
+  }
+}
+
+// The designed filter holds the band's running design: the ten taps (b0..b4,
+// a0..a4) of each of its four sections at 64 + 80 s + 8 t of the band record,
+// then the count of sections that run at 64 + 320.
+TEST_F(SavedFileTest, TheRunningDesignOfEveryBandIsWritten) {
+  ASSERT_EQ(528768u, bytes.size());
+  for (int ch = 0; ch < 2; ++ch) {
+    for (int b = 0; b < 4; ++b) {
+      const std::size_t band = (ch == 0 ? kLeft : kRight) + 40 + static_cast<std::size_t>(b) * kBand;
+      const trivo::BandFilterDesign& design = rig.crossover().settings().channels[ch].bands[b].design;
+      EXPECT_GT(design.sectionCount, 0);
+      EXPECT_EQ(design.sectionCount, static_cast<std::int32_t>(U32At(bytes, band + 64 + 320))) << ch << " " << b;
+      for (std::size_t s = 0; s < 4; ++s) {
+        for (std::size_t t = 0; t < 10; ++t) {
+          ASSERT_EQ(design.sectionTaps[s].Taps()[t], DoubleAt(bytes, band + 64 + 80 * s + 8 * t))
+              << "channel " << ch << " band " << b + 1 << " section " << s << " tap " << t;
+        }
       }
     }
   }
