@@ -1,5 +1,7 @@
 #include "host/wav_file_writer.h"
 
+#include <emmintrin.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -26,13 +28,16 @@ bool IsFloat(OutputSampleFormat f) {
   return f == OutputSampleFormat::kFloat32 || f == OutputSampleFormat::kFloat64;
 }
 
-// Rounds x * 2^(bits-1) to nearest and clips it to the signed range.
-std::int32_t ToInteger(double x, int bits) {
-  const double scale = std::ldexp(1.0, bits - 1);
-  const double v = std::nearbyint(x * scale);
-  if (!(v > -scale)) return static_cast<std::int32_t>(-scale);  // also NaN
-  if (v > scale - 1.0) return static_cast<std::int32_t>(scale - 1.0);
-  return static_cast<std::int32_t>(v);
+// Rounds x * 2^(bits-1) to nearest (ties to even, the SSE2 conversion in
+// the default rounding mode) and clips it to the signed range; NaN gives 0.
+template <int kBits>
+std::int32_t ToInteger(double x) {
+  constexpr double kScale = static_cast<double>(1ull << (kBits - 1));
+  double v = x * kScale;
+  if (v != v) return 0;
+  if (v < -kScale) v = -kScale;
+  if (v > kScale - 1.0) v = kScale - 1.0;
+  return _mm_cvtsd_si32(_mm_set_sd(v));
 }
 
 void Convert(const double* in, std::size_t n, OutputSampleFormat format, unsigned char* out) {
@@ -45,21 +50,21 @@ void Convert(const double* in, std::size_t n, OutputSampleFormat format, unsigne
       }
       return;
     case OutputSampleFormat::kInt32:
-      for (std::size_t i = 0; i < n; ++i) Put32(out + 4 * i, static_cast<std::uint32_t>(ToInteger(in[i], 32)));
+      for (std::size_t i = 0; i < n; ++i) Put32(out + 4 * i, static_cast<std::uint32_t>(ToInteger<32>(in[i])));
       return;
     case OutputSampleFormat::kInt24:
       for (std::size_t i = 0; i < n; ++i) {
-        const auto v = static_cast<std::uint32_t>(ToInteger(in[i], 24));
+        const auto v = static_cast<std::uint32_t>(ToInteger<24>(in[i]));
         out[3 * i] = static_cast<unsigned char>(v);
         out[3 * i + 1] = static_cast<unsigned char>(v >> 8);
         out[3 * i + 2] = static_cast<unsigned char>(v >> 16);
       }
       return;
     case OutputSampleFormat::kInt16:
-      for (std::size_t i = 0; i < n; ++i) Put16(out + 2 * i, static_cast<std::uint32_t>(ToInteger(in[i], 16)));
+      for (std::size_t i = 0; i < n; ++i) Put16(out + 2 * i, static_cast<std::uint32_t>(ToInteger<16>(in[i])));
       return;
     case OutputSampleFormat::kUInt8:
-      for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(ToInteger(in[i], 8) + 128);
+      for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(ToInteger<8>(in[i]) + 128);
       return;
   }
 }

@@ -9,7 +9,8 @@
 //   [, one pad byte when the data's size is odd]
 //
 // Integer samples are the normalised value times 2^(bits-1), rounded to
-// nearest and clipped to the integer range (8-bit is unsigned, offset 128).
+// nearest and clipped to the integer range (8-bit is unsigned, offset 128);
+// a NaN is written as 0.
 #pragma once
 
 #include <cstdint>

@@ -70,6 +70,19 @@ TEST(AudioFiles, IntegerFilesClipAtFullScale) {
   EXPECT_EQ(back[2], 0.25);
 }
 
+TEST(AudioFiles, IntegerFilesRoundToNearestAndWriteNanAsSilence) {
+  ScratchDirectory dir;
+  const double step = 1.0 / 32768.0;
+  const std::vector<double> samples = {0.4 * step, 0.6 * step, -1.6 * step, 2.5 * step,
+                                       std::nan(""), -0.25};
+  std::string error;
+  ASSERT_TRUE(WriteMonoFile(dir.File("round.wav"), 8000, samples, OutputSampleFormat::kInt16, &error));
+  int rate, channels;
+  const std::vector<double> back = testing::ReadSound(dir.File("round.wav"), &rate, &channels);
+  const std::vector<double> expected = {0.0, step, -2 * step, 2 * step, 0.0, -0.25};
+  EXPECT_EQ(back, expected);
+}
+
 TEST(AudioFiles, ReadersMapChannelsToLeftAndRight) {
   ScratchDirectory dir;
   testing::WriteWav(dir.File("mono.wav"), 22050, 1, {0.5, -0.25});
