@@ -34,11 +34,12 @@ void PrintFigures(const LiveProcessor& processor, const LiveJackClient& client) 
   const LiveFigures f = processor.figures();
   std::printf(
       "orvane: live: %llu cycles, %llu xruns, %llu silent cycles in the critical-change "
-      "bracket, %llu silent cycles reconfiguring, worst callback %.1f us of %.1f us budget, "
-      "%llu allocations and %llu frees in the callback\n",
+      "bracket (at most %llu in a row), %llu silent cycles reconfiguring, worst callback %.1f "
+      "us of %.1f us budget, %llu allocations and %llu frees in the callback\n",
       static_cast<unsigned long long>(f.cycles),
       static_cast<unsigned long long>(client.xruns()),
       static_cast<unsigned long long>(f.bracketSilent),
+      static_cast<unsigned long long>(f.longestBracketRun),
       static_cast<unsigned long long>(f.unreadySilent), f.worstCycleNs / 1000.0,
       f.worstBudgetNs / 1000.0, static_cast<unsigned long long>(ArmedAllocations()),
       static_cast<unsigned long long>(ArmedReleases()));

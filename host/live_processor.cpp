@@ -72,9 +72,14 @@ void LiveProcessor::Cycle(const float* const* inputs, float* const* outputs,
   if (paused_.load() || serverRate_.load() != preparedRate_.load()) {
     Silence(outputs, frames);
     unreadySilent_.fetch_add(1, std::memory_order_relaxed);
-  } else if (!session_.TryWithProcessingLock([&] { RunPieces(inputs, outputs, frames); })) {
+  } else if (session_.TryWithProcessingLock([&] { RunPieces(inputs, outputs, frames); })) {
+    bracketRun_ = 0;
+  } else {
     Silence(outputs, frames);
     bracketSilent_.fetch_add(1, std::memory_order_relaxed);
+    if (++bracketRun_ > longestBracketRun_.load(std::memory_order_relaxed)) {
+      longestBracketRun_.store(bracketRun_, std::memory_order_relaxed);
+    }
   }
   inCycle_.store(false);
   const std::uint64_t spent = NowNs() - start;
@@ -113,6 +118,7 @@ LiveFigures LiveProcessor::figures() const {
   f.cycles = cycles_.load();
   f.bracketSilent = bracketSilent_.load();
   f.unreadySilent = unreadySilent_.load();
+  f.longestBracketRun = longestBracketRun_.load();
   f.worstCycleNs = worstCycleNs_.load();
   f.worstBudgetNs = worstBudgetNs_.load();
   return f;

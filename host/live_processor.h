@@ -27,6 +27,7 @@ struct LiveFigures {
   std::uint64_t cycles = 0;          // process callbacks
   std::uint64_t bracketSilent = 0;   // silent: the critical-change bracket was open
   std::uint64_t unreadySilent = 0;   // silent: paused for a reconfiguration or a new rate
+  std::uint64_t longestBracketRun = 0;  // the most bracket-silent cycles in a row
   std::uint64_t worstCycleNs = 0;    // the longest callback
   std::uint64_t worstBudgetNs = 0;   // the period's length at the worst callback
 };
@@ -85,6 +86,8 @@ class LiveProcessor {
   std::atomic<std::uint64_t> cycles_{0};
   std::atomic<std::uint64_t> bracketSilent_{0};
   std::atomic<std::uint64_t> unreadySilent_{0};
+  std::uint64_t bracketRun_ = 0;  // [audio] bracket-silent cycles in a row up to now
+  std::atomic<std::uint64_t> longestBracketRun_{0};
   std::atomic<std::uint64_t> worstCycleNs_{0};
   std::atomic<std::uint64_t> worstBudgetNs_{0};
 };

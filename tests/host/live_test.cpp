@@ -88,6 +88,25 @@ std::array<std::array<double, 2>, 8> RenderedLevels(const ScratchDirectory& dir)
   return levels;
 }
 
+// Each band carries both tones at render's levels in the settled second of
+// the tester's recording.
+void ExpectRenderLevels(const ToneTester& tester, const std::array<std::array<double, 2>, 8>& rendered,
+                        const std::string& figures) {
+  for (int o = 0; o < 8; ++o) {
+    const double tones[2] = {kLowTone, kHighTone};
+    for (int t = 0; t < 2; ++t) {
+      const double live = SettledLevelDb(tester.recorded(o).data(), tones[t]);
+      SCOPED_TRACE(std::string(kBandFiles[o]) + " at " + std::to_string(tones[t]) + " Hz; " +
+                   figures);
+      if (rendered[o][t] > kStopBandDb) {
+        EXPECT_NEAR(live, rendered[o][t], 0.1);
+      } else {
+        EXPECT_LT(live, kStopBandDb + 10.0);
+      }
+    }
+  }
+}
+
 TEST(LiveTest, BandsCarryTheTonesAtRenderLevelsAndTheStopSavesTheState) {
   if (!FileExists(kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so is not built";
   ScratchDirectory dir;
@@ -105,19 +124,8 @@ TEST(LiveTest, BandsCarryTheTonesAtRenderLevelsAndTheStopSavesTheState) {
   const ProgramRun run = live.Stop(SIGTERM);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
 
-  for (int o = 0; o < 8; ++o) {
-    const double tones[2] = {kLowTone, kHighTone};
-    for (int t = 0; t < 2; ++t) {
-      const double live = SettledLevelDb(tester.recorded(o).data(), tones[t]);
-      SCOPED_TRACE(std::string(kBandFiles[o]) + " at " + std::to_string(tones[t]) + " Hz; " +
-                   run.out);
-      if (rendered[o][t] > kStopBandDb) {
-        EXPECT_NEAR(live, rendered[o][t], 0.1);
-      } else {
-        EXPECT_LT(live, kStopBandDb + 10.0);
-      }
-    }
-  }
+  ExpectRenderLevels(tester, rendered, run.out);
+
   // Both tones pass somewhere on each side: the comparison is not of silence.
   EXPECT_NEAR(rendered[0][0], 20.0 * std::log10(kLeftTones.low), 0.5);
   EXPECT_NEAR(rendered[4][0], 20.0 * std::log10(kRightTones.low) - 6.0, 0.5);
@@ -132,6 +140,37 @@ TEST(LiveTest, BandsCarryTheTonesAtRenderLevelsAndTheStopSavesTheState) {
       << run.out;
   EXPECT_EQ(Figure(run.out, "allocations"), 0) << run.out;
   EXPECT_EQ(Figure(run.out, "frees"), 0) << run.out;
+}
+
+// A new server period reaches the effect (Stop, BlockSizeChanged, Start on
+// the user-interface thread) and the bands go on as render has them; until
+// then the longer periods run in pieces the effect's buffers hold.
+TEST(LiveTest, ANewPeriodReachesTheEffectAndTheBandsGoOn) {
+  if (!FileExists(kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so is not built";
+  ScratchDirectory dir;
+  const auto rendered = RenderedLevels(dir);
+  JackTestServer server;
+  ToneTester tester(kRecordFrames);
+  std::vector<std::string> args = {"live", "--no-editor", "--plugin", kRealEffectPath, "--trace",
+                                   "--connect-in", ToneTester::SourcesArgument(),
+                                   "--connect-out", ToneTester::DestinationsArgument()};
+  args.insert(args.end(), kSettings.begin(), kSettings.end());
+  BackgroundOrvane live(args);
+  ASSERT_TRUE(tester.WaitForConnections(10, 60.0));
+  ASSERT_EQ(tester.SetPeriod(2 * kLiveTestPeriod), 0);
+  tester.RecordAgain();
+  ASSERT_TRUE(tester.WaitForRecording(60.0));
+  const ProgramRun run = live.Stop(SIGTERM);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  ExpectRenderLevels(tester, rendered, run.out);
+  // The effect heard of the new block size once (its notice for index 0)
+  // and asked for the pin format again when started after it.
+  const std::string notice = "callback 29 ParameterChanged a=0 ";
+  const std::size_t at = run.err.find(notice);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(notice, at + 1), std::string::npos);
+  EXPECT_NE(run.err.find("callback 8 GetPinFormat", at), std::string::npos);
+  EXPECT_EQ(Figure(run.out, "allocations"), 0) << run.out;
 }
 
 TEST(LiveTest, NoServerIsOneLineAndFailure) {

@@ -55,6 +55,21 @@ bool Poll(double timeoutSeconds, const Condition& condition) {
 
 void Quiet(const char*) {}
 
+// A server killed earlier under the same name leaves its sockets and its
+// clients' semaphores in /dev/shm; a stale semaphore with a count would wake
+// a new client of that name out of turn. The name's lock is held: none of
+// them belongs to a live server.
+void RemoveLeftovers(const std::string& server) {
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", code)) {
+    const std::string file = entry.path().filename().string();
+    const bool socket = file.rfind("jack_" + server + "_", 0) == 0;
+    const bool semaphore =
+        file.rfind("jack_sem.", 0) == 0 && file.find("_" + server + "_") != std::string::npos;
+    if (socket || semaphore) std::filesystem::remove(entry.path(), code);
+  }
+}
+
 template <typename Sample>
 double LevelDb(const Sample* samples, std::size_t count, double frequency) {
   double sine = 0.0;
@@ -74,46 +89,33 @@ JackTestServer::JackTestServer() {
   // JACK keeps its servers in a table of eight shared by the machine, and an
   // entry of a server that died is taken back only by a server of the same
   // name: the tests take their names from a small pool, one name per lock
-  // file held while its server lives.
-  for (int slot = 0; slot < kServerSlots && pid_ <= 0; ++slot) {
-    const std::string lockPath =
-        (std::filesystem::temp_directory_path() / ("trivo-jack-test-" + std::to_string(slot) + ".lock"))
-            .string();
-    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (lock < 0) continue;
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
-      close(lock);
-      continue;
-    }
-    lock_ = lock;
-    name_ = "trivo-test-" + std::to_string(slot);
-    Start();
-    if (pid_ <= 0) {
-      close(lock_);
-      lock_ = -1;
-    }
-  }
-  if (pid_ <= 0) throw std::runtime_error("no JACK test server could be started (is jackd2 installed?)");
+  // file held while its server lives. While every name is taken (test runs
+  // side by side on one machine) the test waits for one.
+  const bool started = Poll(kWaitForSlotSeconds, [this] {
+    for (int slot = 0; slot < kServerSlots && pid_ <= 0; ++slot) TryStart(slot);
+    return pid_ > 0;
+  });
+  if (!started) throw std::runtime_error("no JACK test server could be started (is jackd2 installed?)");
 }
 
-namespace {
-
-// A server killed earlier under the same name leaves its sockets and its
-// clients' semaphores in /dev/shm; a stale semaphore with a count would wake
-// a new client of that name out of turn. The name's lock is held: none of
-// them belongs to a live server.
-void RemoveLeftovers(const std::string& server) {
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", code)) {
-    const std::string file = entry.path().filename().string();
-    const bool socket = file.rfind("jack_" + server + "_", 0) == 0;
-    const bool semaphore =
-        file.rfind("jack_sem.", 0) == 0 && file.find("_" + server + "_") != std::string::npos;
-    if (socket || semaphore) std::filesystem::remove(entry.path(), code);
+void JackTestServer::TryStart(int slot) {
+  const std::string lockPath =
+      (std::filesystem::temp_directory_path() / ("trivo-jack-test-" + std::to_string(slot) + ".lock"))
+          .string();
+  const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (lock < 0) return;
+  if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    close(lock);
+    return;
+  }
+  lock_ = lock;
+  name_ = "trivo-test-" + std::to_string(slot);
+  Start();
+  if (pid_ <= 0) {
+    close(lock_);
+    lock_ = -1;
   }
 }
-
-}  // namespace
 
 void JackTestServer::Start() {
   RemoveLeftovers(name_);
@@ -248,6 +250,10 @@ int ToneTester::OnProcess(jack_nframes_t frames, void* self) {
   t->played_ += frames;
   bool allConnected = true;
   for (jack_port_t* port : t->in_) allConnected = allConnected && jack_port_connected(port) > 0;
+  if (t->again_.exchange(false)) {
+    t->filled_ = 0;
+    t->complete_.store(false);
+  }
   if (!allConnected || t->complete_.load()) return 0;
   const std::size_t take = std::min<std::size_t>(frames, t->wanted_ - t->filled_);
   for (int o = 0; o < 8; ++o) {

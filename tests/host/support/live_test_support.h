@@ -36,6 +36,9 @@ class JackTestServer {
 
  private:
   static constexpr int kServerSlots = 6;
+  static constexpr double kWaitForSlotSeconds = 300.0;
+  // Takes the slot's name and starts its server when the slot is free.
+  void TryStart(int slot);
   // Starts jackd under name_; pid_ stays -1 when it does not come up.
   void Start();
   std::string name_;
@@ -85,6 +88,10 @@ class ToneTester {
   ToneTester(const ToneTester&) = delete;
   ToneTester& operator=(const ToneTester&) = delete;
 
+  // Records afresh from the next period on.
+  void RecordAgain() { again_.store(true); }
+  // Asks the server for another period (jack_set_buffer_size); 0 on success.
+  int SetPeriod(jack_nframes_t frames) { return jack_set_buffer_size(client_, frames); }
   // Waits until the recording is complete (false after timeoutSeconds).
   bool WaitForRecording(double timeoutSeconds) const;
   // Waits until at least `count` connections were made to the tester's
@@ -109,6 +116,7 @@ class ToneTester {
   long played_ = 0;
   std::size_t filled_ = 0;
   std::atomic<bool> complete_{false};
+  std::atomic<bool> again_{false};
   std::atomic<int> connections_{0};
 };
 
