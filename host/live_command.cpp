@@ -80,6 +80,9 @@ int RunLive(const CommandLineOptions& given) {
     client->Deactivate();
     processor.Stop();
   };
+  // SIGINT and SIGTERM only raise the flag from before the audio starts, so
+  // that an early one still ends the program through its saving exit.
+  const StopSignals signals(true);
   if (!client->Activate(processor, &error) ||
       !client->Connect(options.connectIn, options.connectOut, &error)) {
     stopAudio();
@@ -88,7 +91,6 @@ int RunLive(const CommandLineOptions& given) {
 
   int status = 0;
   {
-    const StopSignals signals(true);
     auto keepRunning = [&] {
       FollowServer(*client, processor);
       return !signals.raised() && !client->serverGone();

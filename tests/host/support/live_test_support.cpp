@@ -129,8 +129,10 @@ void JackTestServer::Start() {
     const std::string period = std::to_string(kLiveTestPeriod);
     // No real-time scheduling (a test machine may not grant it); synchronous
     // mode, so that a client late on a loaded machine delays the cycle
-    // instead of dropping its output.
-    execlp("jackd", "jackd", "--no-realtime", "--sync", "-n", name_.c_str(), "-d", "dummy", "-r",
+    // instead of dropping its output, and a long client timeout, so that such
+    // a client is not thrown out of the graph.
+    execlp("jackd", "jackd", "--no-realtime", "--sync", "-t", "10000", "-n", name_.c_str(), "-d",
+           "dummy", "-r",
            rate.c_str(), "-p", period.c_str(), "-C", "2", "-P", "8", static_cast<char*>(nullptr));
     _exit(127);
   }
