@@ -86,6 +86,8 @@ class DisplayCrossover : public BaseWnd, public SpectrumView {
   void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
   void OnLButtonUp(int x, int y, kvwin::WPARAM keys) override;
   void OnMouseMove(int x, int y, kvwin::WPARAM keys) override;
+  // Another window took the mouse: a marker drag ends where it is.
+  void OnCaptureChanged(kvwin::HWND newCapture) override;
   void OnTimer(kvwin::WPARAM timerId, kvwin::LPARAM lParam) override;
   kvwin::LRESULT OnUserMessage(kvwin::HWND hwnd, kvwin::UINT message, kvwin::WPARAM wParam,
                                kvwin::LPARAM lParam) override;
@@ -108,6 +110,8 @@ class DisplayCrossover : public BaseWnd, public SpectrumView {
   void RepaintMarkers();
   void ShowMarkerValues();
   void DragMarker(int x, int y);
+  // The dragged marker let go (hot flag cleared, markers redrawn).
+  void EndMarkerDrag();
   void OnToggleClicked(Toggle which, int state);
   void Repaint(const kvwin::RECT* area);
 

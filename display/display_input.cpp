@@ -48,27 +48,50 @@ void DisplayCrossover::OnLButtonDown(int x, int y, WPARAM /*keys*/) {
 
 void DisplayCrossover::DragMarker(int x, int y) {
   const int m = markers_->dragged();
-  const POINT target = markers_->DragTarget(x, y);
-  markers_->PlaceAtPixel(m, target.x, target.y);
   const Marker& marker = markers_->marker(m);
-  const double hz = marker.frequency;
-  const double level = marker.level;
+  const POINT target = markers_->DragTarget(x, y);
+  // Only the value whose pixel moved changes: the pixel's value is coarser
+  // than the setting, so a horizontal move must not touch the gain, nor a
+  // vertical one the frequency.
+  const bool frequencyMoved = target.x != marker.x;
+  const bool levelMoved = target.y != marker.y;
+  if (!frequencyMoved && !levelMoved) return;
+  const PlotArea& plot = markers_->plot();
   const int ch = crossover_.settings().CurrentChannelIndex();
   const int band = m / 2;
-  const ChannelSettings& channel = CurrentChannel();
-  const double gain = level - channel.masterGainDb - channel.bands[band].markerLevelDb;
-  int redesign = crossover_.SetBandGain(ch, band, gain, kLockWalkAndLink);
-  const int edge = m % 2 == 0 ? crossover_.SetLowFrequency(ch, band, hz, kLockWalkAndLink)
-                              : crossover_.SetHighFrequency(ch, band, hz, kLockWalkAndLink);
-  if (edge > redesign) redesign = edge;
+  int redesign = 0;
+  if (levelMoved) {
+    const ChannelSettings& channel = CurrentChannel();
+    const double gain =
+        YToLevel(plot, target.y) - channel.masterGainDb - channel.bands[band].markerLevelDb;
+    redesign = crossover_.SetBandGain(ch, band, gain, kLockWalkAndLink);
+  }
+  if (frequencyMoved) {
+    const double hz = XToFrequency(plot, target.x);
+    const int edge = m % 2 == 0 ? crossover_.SetLowFrequency(ch, band, hz, kLockWalkAndLink)
+                                : crossover_.SetHighFrequency(ch, band, hz, kLockWalkAndLink);
+    if (edge > redesign) redesign = edge;
+  }
   crossover_.SetCurrentBand(band + 1);
   if (redesign == 2) crossover_.DesignBandFilters();
   RecomputeResponse();
 }
 
+void DisplayCrossover::EndMarkerDrag() {
+  if (!MarkerSet::Valid(markers_->dragged())) return;
+  markers_->Release();
+  RepaintMarkers();
+}
+
 void DisplayCrossover::OnMouseMove(int x, int y, WPARAM keys) {
   if (!built_ || !MarkersActive()) return;
   if (MarkerSet::Valid(markers_->dragged())) {
+    // The button went up where this window did not see it: the drag is over.
+    if ((keys & MK_LBUTTON) == 0) {
+      EndMarkerDrag();
+      if (GetCapture() == window()) ReleaseCapture();
+      return;
+    }
     if (keys != MK_LBUTTON) return;
     DragMarker(x, y);
   } else {
@@ -80,10 +103,12 @@ void DisplayCrossover::OnMouseMove(int x, int y, WPARAM keys) {
 
 void DisplayCrossover::OnLButtonUp(int /*x*/, int /*y*/, WPARAM /*keys*/) {
   if (!built_) return;
+  EndMarkerDrag();
   if (GetCapture() == window()) ReleaseCapture();
-  const bool wasDragging = MarkerSet::Valid(markers_->dragged());
-  markers_->Release();
-  if (wasDragging) RepaintMarkers();
+}
+
+void DisplayCrossover::OnCaptureChanged(HWND newCapture) {
+  if (built_ && newCapture != window()) EndMarkerDrag();
 }
 
 void DisplayCrossover::OnTimer(WPARAM timerId, LPARAM /*lParam*/) {

@@ -40,17 +40,26 @@ MarkerSet::MarkerSet(HDC backBuffer, const PlotArea& plot)
   for (int m = 0; m < kMarkerCount; ++m) Place(m, 1000.0, 0.0);
 }
 
+POINT MarkerSet::OnPlot(int x, int y) const {
+  const int left = plot_.left + kMarkerHalfSize;
+  const int right = plot_.right - (kMarkerSize - kMarkerHalfSize);
+  const int top = plot_.top + kMarkerHalfSize;
+  const int bottom = plot_.bottom - (kMarkerSize - kMarkerHalfSize);
+  return POINT{x < left ? left : (x > right ? right : x), y < top ? top : (y > bottom ? bottom : y)};
+}
+
 void MarkerSet::PlaceAtPixel(int m, int x, int y) {
   if (!Valid(m)) return;
   Marker& marker = markers_[m];
-  marker.x = x;
-  marker.y = y;
-  marker.drawRect = RECT{x - kMarkerHalfSize, y - kMarkerHalfSize, x - kMarkerHalfSize + kMarkerSize,
-                         y - kMarkerHalfSize + kMarkerSize};
+  const POINT at = OnPlot(x, y);
+  marker.x = at.x;
+  marker.y = at.y;
+  marker.drawRect = RECT{at.x - kMarkerHalfSize, at.y - kMarkerHalfSize,
+                         at.x - kMarkerHalfSize + kMarkerSize, at.y - kMarkerHalfSize + kMarkerSize};
   marker.hitRect = RECT{marker.drawRect.left - kMarkerHitMargin, marker.drawRect.top - kMarkerHitMargin,
                         marker.drawRect.right + kMarkerHitMargin, marker.drawRect.bottom + kMarkerHitMargin};
-  marker.frequency = XToFrequency(plot_, x);
-  marker.level = YToLevel(plot_, y);
+  marker.frequency = XToFrequency(plot_, at.x);
+  marker.level = YToLevel(plot_, at.y);
 }
 
 void MarkerSet::Place(int m, double hz, double levelDb) {
@@ -101,8 +110,13 @@ void MarkerSet::DrawMarker(GpGraphics* graphics, const Marker& marker) const {
     if (brush.get()) GdipFillEllipse(graphics, brush.get(), left, top, kMarkerSize, kMarkerSize);
   }
   if (!labelFont_.get() || marker.label[0] == 0) return;
-  const float labelLeft = left + (kMarkerSize - marker.labelWidth) / 2;
-  const float labelTop = top - marker.labelHeight;
+  // Centred above the circle; below it where the plot's top leaves no room,
+  // and moved sideways to stay within the plot's edges.
+  float labelLeft = left + (kMarkerSize - marker.labelWidth) / 2;
+  float labelTop = top - marker.labelHeight;
+  if (labelTop < plot_.top) labelTop = top + kMarkerSize;
+  if (labelLeft + marker.labelWidth > plot_.right) labelLeft = plot_.right - marker.labelWidth;
+  if (labelLeft < plot_.left) labelLeft = static_cast<float>(plot_.left);
   if (!Inside(labelLeft, labelTop, marker.labelWidth, marker.labelHeight)) return;
   WCHAR wide[sizeof marker.label];
   const int length = Widen(marker.label, wide, static_cast<int>(sizeof marker.label));
@@ -127,14 +141,26 @@ void MarkerSet::Draw() {
   if (Valid(dragged_) && markers_[dragged_].shown) DrawMarker(g, markers_[dragged_]);
 }
 
-int MarkerSet::Grab(int x, int y) {
-  dragged_ = -1;
+int MarkerSet::MarkerAt(int x, int y) const {
+  int best = -1;
+  long long bestDistance = 0;
   for (int m = 0; m < kMarkerCount; ++m) {
-    if (markers_[m].shown && Contains(markers_[m].hitRect, x, y)) {
-      dragged_ = m;
-      break;
+    const Marker& marker = markers_[m];
+    if (!marker.shown || !Contains(marker.hitRect, x, y)) continue;
+    const long long dx = static_cast<long long>(x) - marker.x;
+    const long long dy = static_cast<long long>(y) - marker.y;
+    const long long distance = dx * dx + dy * dy;
+    // Later markers are drawn over earlier ones: among equals the last wins.
+    if (best < 0 || distance <= bestDistance) {
+      best = m;
+      bestDistance = distance;
     }
   }
+  return best;
+}
+
+int MarkerSet::Grab(int x, int y) {
+  dragged_ = MarkerAt(x, y);
   if (dragged_ < 0) return -1;
   Marker& grabbed = markers_[dragged_];
   grabOffset_ = POINT{x - grabbed.x, y - grabbed.y};
@@ -146,13 +172,10 @@ int MarkerSet::Grab(int x, int y) {
 }
 
 void MarkerSet::Hover(int x, int y) {
-  hovered_ = -1;
-  for (int m = 0; m < kMarkerCount; ++m) {
-    Marker& marker = markers_[m];
-    const bool inside = Contains(marker.hitRect, x, y);
-    if (marker.showOnHover) marker.shown = inside ? 1 : 0;
-    if (inside && marker.shown) hovered_ = m;
+  for (Marker& marker : markers_) {
+    if (marker.showOnHover) marker.shown = Contains(marker.hitRect, x, y) ? 1 : 0;
   }
+  hovered_ = MarkerAt(x, y);
 }
 
 POINT MarkerSet::DragTarget(int x, int y) const {

@@ -4,9 +4,14 @@
 // A marker is a filled 6 x 6 circle whose top-left corner lies 3 pixels left
 // of and above its position, blue (0xFF252AFE) or orange while grabbed
 // (0xFFFF6600), with its label ("Palatino", 8 pixels, orange) centred above
-// it; circle and label are each drawn only when they lie wholly inside the
-// plot rectangle. The hit rectangle is the circle's rectangle grown by 10
-// pixels on every side. A marker index outside 0..7 is ignored everywhere.
+// it. A value outside the plot (5 to 10 Hz, above 20 kHz, a level beyond
+// +-38 dB) puts its marker on the plot's edge, and a label that would leave
+// the plot moves inside it (below the circle at the top), so that every
+// marker that can be grabbed is seen where it is grabbed. The hit rectangle
+// is the circle's rectangle grown by 10 pixels on every side; where several
+// hit rectangles hold the pointer, the marker nearest to it (the one drawn
+// on top among equals) is the one hovered, named and grabbed. A marker
+// index outside 0..7 is ignored everywhere.
 //
 // The set keeps a copy of the plot area as the graph last drew it, so that
 // markers can be moved and redrawn without drawing the curves again.
@@ -30,7 +35,7 @@ constexpr kvwin::ARGB kMarkerHotColour = 0xFFFF6600;
 constexpr kvwin::ARGB kMarkerLabelColour = 0xFFFF6600;
 
 struct Marker {
-  int x = 0;  // position, pixels of the back buffer
+  int x = 0;  // position drawn, pixels of the back buffer, within the plot
   int y = 0;
   kvwin::RECT drawRect{};  // position -3 .. +3
   kvwin::RECT hitRect{};   // drawRect grown by 10
@@ -50,9 +55,11 @@ class MarkerSet {
   MarkerSet(const MarkerSet&) = delete;
   MarkerSet& operator=(const MarkerSet&) = delete;
 
-  // Marker at (hz, level dB), its position by the plot's mappings.
+  // Marker at (hz, level dB), its position by the plot's mappings, kept on
+  // the plot.
   void Place(int m, double hz, double levelDb);
-  // Marker at a pixel position, its frequency and level read back from it.
+  // Marker at a pixel position (kept on the plot), its frequency and level
+  // read back from it.
   void PlaceAtPixel(int m, int x, int y);
   void SetLabel(int m, const char* label);
   void SetVisibility(int m, int shown, int showOnHover);
@@ -64,13 +71,16 @@ class MarkerSet {
   // one last. Does not repaint the window.
   void Draw();
 
-  // Button down: the first shown marker, in order, whose hit rectangle holds
-  // the point is grabbed (hot, offset kept) and every other marker shown only
-  // on hover is hidden. Returns the grabbed index or -1.
+  // The shown marker whose hit rectangle holds the point and whose position
+  // is nearest to it; among equals the one drawn last (on top). -1 for none.
+  int MarkerAt(int x, int y) const;
+  // Button down: the marker at the point is grabbed (hot, offset kept) and
+  // every other marker shown only on hover is hidden. Returns the grabbed
+  // index or -1.
   int Grab(int x, int y);
   // A move without a drag: markers shown on hover appear while the point is
-  // in their hit rectangle and vanish outside it; the last one entered is the
-  // hovered one (-1 when the point is over none).
+  // in their hit rectangle and vanish outside it; the marker at the point is
+  // the hovered one (-1 when the point is over none).
   void Hover(int x, int y);
   // Where the grabbed marker goes for a pointer at (x, y): the point less the
   // grab offset, y kept to the rows top + 1 .. bottom - 1.
@@ -87,6 +97,8 @@ class MarkerSet {
 
  private:
   void DrawMarker(kvwin::GpGraphics* graphics, const Marker& marker) const;
+  // The position kept where the whole circle lies on the plot.
+  kvwin::POINT OnPlot(int x, int y) const;
   bool Inside(float left, float top, float width, float height) const;
 
   kvwin::HDC target_;

@@ -8,6 +8,9 @@
 //   level = 38 - 76 (y - top) / (bottom - top + 1)
 //
 // (logs are taken of the value + 1e-18, so 0 Hz maps far left, not to NaN).
+// Every value maps to a defined pixel: a frequency that is NaN or not above
+// 0 lies at the far left (x 0), a NaN level far below the plot, and every
+// position is limited to +-2^20, so arithmetic on it never overflows.
 #pragma once
 
 namespace trivo {

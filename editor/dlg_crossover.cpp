@@ -3,6 +3,8 @@
 // knobs, which save the background under them and so come last.
 #include "editor/dlg_crossover.h"
 
+#include "editor/delay_field.h"
+
 #include "editor/button_frames.h"
 #include "editor/editor_layout.h"
 #include "editor/frequency_label.h"
@@ -242,10 +244,13 @@ void DlgCrossover::CreateBandFields() {
     auto field = std::make_unique<EditBox>(textColour_, self, x, layout::kDelayRowY,
                                            x + layout::kDelayFieldWidth,
                                            layout::kDelayRowY + layout::kDelayRowHeight);
-    field->SetFont(textFontFace_, textFontSize_, 0);
+    // Five digits fit the field only in a narrow face.
+    field->SetFont(kDelayFieldFace, textFontSize_, 0);
+    const DelayFieldRange range = DelayFieldRangeFor(false, sampleRate_);
     field->minimum = 0;
-    field->maximum = kMaxDelaySamples;
-    field->SetText(false, "%d", static_cast<int>(current.bands[b].delaySamples));
+    field->maximum = range.maximum;
+    field->step = range.step;
+    field->SetText(false, "%s", DelayFieldText(current.bands[b].delaySamples, false, sampleRate_).c_str());
     field->SetTextRenderingHint(kReadoutHint);
     field->Draw(true);
     controls_.bands[b].delayField = std::move(field);

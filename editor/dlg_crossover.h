@@ -47,6 +47,8 @@ class DlgCrossover final : public BaseWnd {
   void OnMouseMove(int x, int y, kvwin::WPARAM keys) override;
   void OnMouseWheel(int x, int y, kvwin::WPARAM wParam) override;
   void OnKillFocus() override;
+  // Another window took the mouse: a knob drag ends where it is.
+  void OnCaptureChanged(kvwin::HWND newCapture) override;
   kvwin::LRESULT OnKeyDown(kvwin::WPARAM virtualKey, kvwin::LPARAM keyData) override;
   // A double click on the caption that collapses the window pauses the
   // analyser; one that restores it resumes it.
@@ -121,6 +123,8 @@ class DlgCrossover final : public BaseWnd {
   void CloseList(KVListBox& list);
   void ToggleDelayUnit(int band);
   void ShowHint(const char* text);
+  // The gain slider or delay field under an editor client point, or null.
+  kvwin::HWND WheelControlAt(int x, int y) const;
 
   // Showing values (editor_show.cpp): used by the observer and the refresh.
   void ShowChannelButtons(int channel);
@@ -130,6 +134,8 @@ class DlgCrossover final : public BaseWnd {
   void ShowFilterKind(int band, int kind);
   void ShowBandLock(int band, int on);
   void ShowMasterGain(double gainDb);
+  // The band's delay in its unit: text, unit label, range and wheel step.
+  void ShowDelay(int band);
 
   bool BandLocked(int band) const;
   int CurrentChannel() const { return crossover_.settings().CurrentChannelIndex(); }

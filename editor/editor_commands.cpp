@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "editor/button_frames.h"
+#include "editor/delay_field.h"
 #include "editor/dlg_crossover.h"
 #include "editor/editor_layout.h"
 #include "editor/sample_count.h"
@@ -185,8 +186,9 @@ void DlgCrossover::ToggleList(KVListBox& list) {
   kvwin::ShowWindow(w, kvwin::SW_SHOW);
   kvwin::SetWindowPos(w, kvwin::HWND_TOP, 0, 0, 0, 0, kvwin::SWP_NOMOVE | kvwin::SWP_NOSIZE);
   kvwin::SetFocus(w);
+  // Nothing lit, as nothing is chosen yet: what is lit is what Enter picks.
   list.set_highlighted_row(-1);
-  list.Paint(1);
+  list.HighlightRow(-1);
 }
 
 void DlgCrossover::CloseList(KVListBox& list) {
@@ -198,25 +200,8 @@ void DlgCrossover::CloseList(KVListBox& list) {
 void DlgCrossover::ToggleDelayUnit(int band) {
   BandControls& bc = controls_.bands[band];
   if (!bc.delayField || !bc.delayUnitLabel) return;
-  EditBox& field = *bc.delayField;
-  const int samples = Band(band).delaySamples;
-  if (ui_.delayInMs[band] == 0) {
-    bc.delayUnitLabel->SetText(true, "%s", "ms");
-    field.minimum = 0;
-    field.maximum = 65536000.0 / sampleRate_;
-    std::snprintf(field.number_format, sizeof field.number_format, "%s", "%.2f");
-    field.step = 0.01;
-    field.SetText(true, "%.2f", samples * 1000.0 / sampleRate_);
-    ui_.delayInMs[band] = 1;
-  } else {
-    bc.delayUnitLabel->SetText(true, "%s", "sam.");
-    field.minimum = 0;
-    field.maximum = kMaxDelaySamples;
-    std::snprintf(field.number_format, sizeof field.number_format, "%s", "%.0f");
-    field.step = 1;
-    field.SetText(true, "%.0f", static_cast<double>(samples));
-    ui_.delayInMs[band] = 0;
-  }
+  ui_.delayInMs[band] = ui_.delayInMs[band] == 0 ? 1 : 0;
+  ShowDelay(band);
 }
 
 void DlgCrossover::OnSliderMoved(kvwin::WPARAM index) {
@@ -265,12 +250,19 @@ void DlgCrossover::OnEditCommit(kvwin::HWND source, kvwin::WPARAM wParam) {
   for (int b = 0; b < kBandCount; ++b) {
     EditBox* field = controls_.bands[b].delayField.get();
     if (field == nullptr || field->window() != source || source == nullptr) continue;
-    if (BandLocked(b)) return;
-    const double number = field->Value();
-    const int samples = ui_.delayInMs[b] != 0 ? SampleCountOfMilliseconds(number, sampleRate_)
-                                              : TruncatedSampleCount(number);
+    if (BandLocked(b)) {
+      ShowDelay(b);
+      return;
+    }
+    // The number committed or stepped, not the text shown: that is rounded,
+    // and a wheel step over the closed field does not change it.
+    const double number = *field->value_address();
+    const int samples = DelayOfCommittedNumber(number, ui_.delayInMs[b] != 0, sampleRate_,
+                                               Band(b).delaySamples);
     crossover_.SetDelay(CurrentChannel(), b, samples, kLinked);
     SelectBand(b);
+    // One text per value, also when the setter kept the delay as it was.
+    ShowDelay(b);
     RefreshResponse();
     return;
   }
@@ -355,11 +347,17 @@ void DlgCrossover::OnPointerOver(kvwin::HWND source) {
 }
 
 void DlgCrossover::OnListClosed(kvwin::HWND source) {
-  lastClosedList_ = source;
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
-    if (!Is(source, bc.prototypeList)) continue;
-    if (!BandLocked(b) && bc.prototypeArrow) bc.prototypeArrow->SetCheck(0);
+    const bool prototype = Is(source, bc.prototypeList);
+    if (!prototype && !Is(source, bc.slopeList)) continue;
+    // Closed because a press on its own opener took the focus: that press's
+    // click, the next notice, must leave it closed. After Escape, Enter or a
+    // choice the focus stays with the list, and the next click opens it.
+    const kvwin::HWND opener = prototype ? (bc.prototypeArrow ? bc.prototypeArrow->window() : nullptr)
+                                         : (bc.slopeLine ? bc.slopeLine->window() : nullptr);
+    if (opener != nullptr && kvwin::GetFocus() == opener) lastClosedList_ = source;
+    if (prototype && !BandLocked(b) && bc.prototypeArrow) bc.prototypeArrow->SetCheck(0);
     return;
   }
 }
@@ -378,11 +376,52 @@ void DlgCrossover::OnLButtonDblClk(int x, int y, kvwin::WPARAM) {
   if (knobs_ && !knobs_->Dragging()) knobs_->DoubleClick(x, y);
 }
 
-void DlgCrossover::OnMouseMove(int x, int y, kvwin::WPARAM) {
-  if (knobs_) knobs_->Drag(x, y);
+void DlgCrossover::OnMouseMove(int x, int y, kvwin::WPARAM keys) {
+  if (!knobs_) return;
+  // The button went up where the editor did not see it: the drag is over.
+  if (knobs_->Dragging() && (keys & kvwin::MK_LBUTTON) == 0) {
+    knobs_->Release();
+    return;
+  }
+  knobs_->Drag(x, y);
 }
 
-void DlgCrossover::OnMouseWheel(int, int, kvwin::WPARAM wParam) {
+void DlgCrossover::OnCaptureChanged(kvwin::HWND newCapture) {
+  if (knobs_ && newCapture != window()) knobs_->EndDrag();
+}
+
+kvwin::HWND DlgCrossover::WheelControlAt(int x, int y) const {
+  const kvwin::POINT point{x, y};
+  auto under = [&](kvwin::HWND control) {
+    if (control == nullptr || !kvwin::IsWindowVisible(control)) return false;
+    kvwin::RECT r{};
+    kvwin::GetWindowRect(control, &r);
+    kvwin::POINT topLeft{r.left, r.top};
+    kvwin::POINT bottomRight{r.right, r.bottom};
+    kvwin::ScreenToClient(window(), &topLeft);
+    kvwin::ScreenToClient(window(), &bottomRight);
+    return point.x >= topLeft.x && point.x < bottomRight.x && point.y >= topLeft.y &&
+           point.y < bottomRight.y;
+  };
+  for (const BandControls& bc : controls_.bands) {
+    if (bc.gainSlider && under(bc.gainSlider->window())) return bc.gainSlider->window();
+    if (bc.delayField && under(bc.delayField->window())) return bc.delayField->window();
+  }
+  return nullptr;
+}
+
+void DlgCrossover::OnMouseWheel(int x, int y, kvwin::WPARAM wParam) {
+  // The wheel reaches the editor from whatever window has the focus; over a
+  // gain slider or a delay field it steps that control, elsewhere the
+  // selected knob.
+  if (const kvwin::HWND control = WheelControlAt(x, y)) {
+    kvwin::POINT screen{x, y};
+    kvwin::ClientToScreen(window(), &screen);
+    kvwin::SendMessageA(control, kvwin::WM_MOUSEWHEEL, wParam,
+                        kvwin::MAKELPARAM(static_cast<kvwin::WORD>(screen.x),
+                                          static_cast<kvwin::WORD>(screen.y)));
+    return;
+  }
   if (knobs_) knobs_->Wheel(wParam);
 }
 

@@ -63,15 +63,9 @@ bool EditorObserver::DelayShownInMs(int band) const {
 }
 
 void EditorObserver::ShowDelay(int band, const char*) {
-  if (!ValidBand(band)) return;
-  EditBox* field = editor_.controls_.bands[band].delayField.get();
-  if (field == nullptr) return;
   // Formatted at the editor's rate, which a rate change reaches before the
   // engine's: a delay kept in milliseconds shows its time at the new rate.
-  char text[kSetterTextSize];
-  FormatDelayText(editor_.Band(band).delaySamples, static_cast<int>(editor_.sampleRate_),
-                  DelayShownInMs(band), text);
-  field->SetText(true, "%s", text);
+  if (ValidBand(band)) editor_.ShowDelay(band);
 }
 
 void EditorObserver::ShowInvertPhase(int band, int on) {

@@ -34,7 +34,10 @@ void DlgCrossover::LoadSetup() {
   DisplayForSetups display(display_.get());
   SetupTargets targets{crossover_, ui_, display};
   const SetupDialogFrame frame{dialogs, host_, reinterpret_cast<std::intptr_t>(window())};
-  if (trivo::LoadSetup(frame, targets).done()) RefreshChannelControls();
+  if (!trivo::LoadSetup(frame, targets).done()) return;
+  RefreshChannelControls();
+  // The file brings its selected preset: exactly that button is lit.
+  SelectPresetButton(ui_.selectedPreset);
 }
 
 void DlgCrossover::SaveSetup() {

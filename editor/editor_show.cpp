@@ -2,6 +2,7 @@
 // for one changed value, and the operations that bring every control of the
 // current channel up to date at once.
 #include "editor/button_frames.h"
+#include "editor/delay_field.h"
 #include "editor/dlg_crossover.h"
 #include "editor/editor_layout.h"
 #include "editor/frequency_label.h"
@@ -31,6 +32,22 @@ void DlgCrossover::RefreshResponse() {
 void DlgCrossover::ShowChannelButtons(int channel) {
   for (int ch = 0; ch < kChannelCount; ++ch)
     if (ChkWnd* button = controls_.channel[ch].get()) ShowButtonChecked(*button, ch == channel);
+}
+
+void DlgCrossover::ShowDelay(int band) {
+  BandControls& bc = controls_.bands[band];
+  const bool inMs = ui_.delayInMs[band] != 0;
+  if (bc.delayUnitLabel) bc.delayUnitLabel->SetText(true, "%s", inMs ? "ms" : "sam.");
+  EditBox* field = bc.delayField.get();
+  if (field == nullptr) return;
+  const DelayFieldRange range = DelayFieldRangeFor(inMs, sampleRate_);
+  field->minimum = 0;
+  field->maximum = range.maximum;
+  field->step = range.step;
+  std::snprintf(field->number_format, sizeof field->number_format, "%s", range.numberFormat);
+  const int samples = Band(band).delaySamples;
+  const double number = inMs && UsableSampleRate(sampleRate_) ? samples * 1000.0 / sampleRate_ : samples;
+  field->ShowNumber(number, DelayFieldText(samples, inMs, sampleRate_).c_str());
 }
 
 void DlgCrossover::ShowMasterGain(double gainDb) {
@@ -91,16 +108,9 @@ void DlgCrossover::RefreshChannelControls() {
     FillSlopeList(b);
     ShowPrototypeName(b, band.prototype);
     ShowFilterKind(b, band.filterKind);
-    if (bc.delayField) {
-      if (ui_.delayInMs[b] != 0) {
-        bc.delayField->SetText(true, "%.2f", band.delaySamples * 1000.0 / sampleRate_);
-        if (bc.delayUnitLabel) bc.delayUnitLabel->SetText(true, "%s", "ms");
-      } else {
-        bc.delayField->SetText(true, "%.0f", static_cast<double>(band.delaySamples));
-        if (bc.delayUnitLabel) bc.delayUnitLabel->SetText(true, "%s", "sam.");
-      }
-      bc.delayField->editable = band.bandLock != 0 ? 0 : 1;
-    }
+    // The unit may have come with a load: range, step and text follow it.
+    ShowDelay(b);
+    if (bc.delayField) bc.delayField->editable = band.bandLock != 0 ? 0 : 1;
     if (bc.phase) bc.phase->SetCheck(CheckState(band.invertPhase));
     if (bc.active) bc.active->SetCheck(CheckState(band.active));
     if (bc.bandLock) bc.bandLock->SetCheck(CheckState(band.bandLock));
@@ -118,15 +128,17 @@ void DlgCrossover::RefreshChannelControls() {
 }
 
 void DlgCrossover::UpdateSampleRate(double rate) {
+  const double previous = sampleRate_;
   sampleRate_ = rate;
-  const int c = CurrentChannel();
   for (int b = 0; b < kBandCount; ++b) {
-    EditBox* field = controls_.bands[b].delayField.get();
-    if (ui_.delayInMs[b] == 0 || field == nullptr) continue;
-    const double milliseconds = field->Value();
-    crossover_.SetDelay(c, b, SampleCountOfMilliseconds(milliseconds, rate), kLinked);
-    field->minimum = 0;
-    field->maximum = 65536000.0 / rate;
+    if (ui_.delayInMs[b] == 0) continue;
+    // A delay shown in milliseconds keeps its time in both channels, from
+    // the exact count (the text shown is rounded).
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+      const int samples = crossover_.settings().channels[ch].bands[b].delaySamples;
+      crossover_.SetDelay(ch, b, DelayKeptInTime(samples, previous, rate), kAlone);
+    }
+    ShowDelay(b);
   }
   if (display_) display_->SetDisplaySampleRate(rate);
 }

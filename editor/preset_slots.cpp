@@ -16,12 +16,9 @@ void PresetSlots::OnPresetClicked(int slot) {
     return;
   }
   const int channel = crossover_.settings().CurrentChannelIndex();
-  if (ValidSlot(left)) {
-    crossover_.StorePreset(left, channel);
-    buttons_.ShowChecked(left, false);
-  }
-  ui_.selectedPreset = slot;
-  buttons_.ShowChecked(slot, true);
+  if (ValidSlot(left)) crossover_.StorePreset(left, channel);
+  // Radio buttons: the entered slot alone is lit, whatever was lit before.
+  SelectPresetButton(slot);
   if (crossover_.settings().presets[slot].stored != 0) crossover_.RecallPreset(channel, slot);
 }
 

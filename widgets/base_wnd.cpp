@@ -189,6 +189,7 @@ void BaseWnd::OnTimer(WPARAM, LPARAM) {}
 LRESULT BaseWnd::OnUserMessage(HWND, UINT, WPARAM, LPARAM) { return 0; }
 int BaseWnd::OnClose() { return 1; }
 void BaseWnd::OnShowWindow(WPARAM) {}
+void BaseWnd::OnCaptureChanged(HWND) {}
 
 LRESULT BaseWnd::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   BaseWnd* self = nullptr;
@@ -251,6 +252,7 @@ LRESULT BaseWnd::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_MOUSEHOVER: self->OnMouseHover(x, y); break;
     case WM_MOUSELEAVE: self->OnMouseLeave(); break;
+    case WM_CAPTURECHANGED: self->OnCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
     default:
       if (message >= WM_APP) return self->OnUserMessage(hwnd, message, wParam, lParam);
       break;

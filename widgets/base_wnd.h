@@ -68,6 +68,9 @@ class BaseWnd {
   // invalidates the whole window without erasing and repaints it at once.
   // Whatever was drawn over the background has to be drawn again afterwards.
   virtual void Redraw(int update_now);
+  // WM_CAPTURECHANGED: the mouse capture went to `new_capture` (null when it
+  // was released); a drag that holds the capture ends here.
+  virtual void OnCaptureChanged(kvwin::HWND new_capture);
 
   kvwin::HWND window() const { return window_; }
   kvwin::HWND parent() const { return parent_; }

@@ -142,6 +142,14 @@ void BtnWnd::OnLButtonUp(int x, int y, WPARAM) {
   if (InButton(x, y)) Post(MSG_CLICKED, 0);
 }
 
+void BtnWnd::OnCaptureChanged(HWND new_capture) {
+  // Another window took the mouse: the press is abandoned without a click.
+  if (!pressed_ || new_capture == window_) return;
+  pressed_ = 0;
+  currentFrame_ = 0;
+  DrawFrame();
+}
+
 void BtnWnd::OnMouseMove(int x, int y, WPARAM) {
   if (!pressed_) return;
   const int frame = InButton(x, y) ? 1 : 0;
@@ -217,6 +225,9 @@ LRESULT BtnWnd::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSELEAVE:
       self->OnMouseLeave();
+      return 0;
+    case WM_CAPTURECHANGED:
+      self->OnCaptureChanged(reinterpret_cast<HWND>(lParam));
       return 0;
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);

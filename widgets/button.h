@@ -33,6 +33,9 @@ class BtnWnd {
   virtual void OnMouseHover(int x, int y);
   // Enables or disables the window and shows the matching frame.
   virtual void Enable(kvwin::BOOL enable, int unused);
+  // WM_CAPTURECHANGED: a press whose capture went to another window ends
+  // without a click, the button back at frame 0.
+  void OnCaptureChanged(kvwin::HWND new_capture);
 
   virtual ~BtnWnd();
 

@@ -94,15 +94,33 @@ void EditBox::Commit() {
 }
 
 void EditBox::OnMouseWheel(int, int, WPARAM wParam) {
-  double v = ReadEdit();
-  const auto turn = static_cast<std::int32_t>(static_cast<std::uint32_t>(wParam));
-  if (turn > 0) v += step;
-  if (turn < 0) v -= step;
+  // From the number the user sees: the open control's, else the one shown
+  // (exactly, when the owner told it).
+  double v = 0;
+  if (edit_ && IsWindowVisible(edit_)) {
+    v = ReadEdit();
+  } else if (!shown_text_.empty() && shown_text_ == text_) {
+    v = shown_number_;
+  } else {
+    v = std::atof(text_);
+  }
+  // As the knobs turn: one step a notch, four with Control, eight with Shift.
+  const int keys = GET_KEYSTATE_WPARAM(wParam);
+  double factor = 1.0;
+  if (keys & MK_CONTROL) factor = 4.0;
+  if (keys & MK_SHIFT) factor = 8.0;
+  v += factor * step * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
   value_ = Clamp(v);
   char shown[64];
   std::snprintf(shown, sizeof shown, number_format, value_);
   if (edit_) SetWindowTextA(edit_, shown);
   Post(MSG_EDIT_COMMIT, reinterpret_cast<WPARAM>(&value_));
+}
+
+void EditBox::ShowNumber(double number, const char* text) {
+  SetText(true, "%s", text);
+  shown_number_ = number;
+  shown_text_ = text_;
 }
 
 double EditBox::Value() {

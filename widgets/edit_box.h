@@ -6,6 +6,8 @@
 // User-interface thread only.
 #pragma once
 
+#include <string>
+
 #include "widgets/text_line.h"
 
 namespace trivo {
@@ -20,7 +22,9 @@ class EditBox : public TextLineWndGDIP {
 
   // Opens the edit control (when editable).
   void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
-  // Steps the value by `step` up (wheel away from the user) or down.
+  // Steps the number shown (or the one in the open control) by `step` a
+  // notch, x4 with Control, x8 with Shift, up when the wheel turns away from
+  // the user; the result goes into the control and is committed.
   void OnMouseWheel(int x, int y, kvwin::WPARAM wParam) override;
   // Commits on Enter in the edit control or when it loses the focus.
   void OnCommand(kvwin::WPARAM wParam, kvwin::LPARAM lParam) override;
@@ -28,6 +32,10 @@ class EditBox : public TextLineWndGDIP {
   // The number in the open edit control, or else the one shown; stored as
   // the value.
   double Value();
+  // Shows `text` for the exact `number` (the owner rounds what it shows);
+  // a wheel step over the closed box then starts from the exact number
+  // for as long as that text is shown.
+  void ShowNumber(double number, const char* text);
   const double* value_address() const { return &value_; }
   kvwin::HWND edit_control() const { return edit_; }
 
@@ -51,6 +59,9 @@ class EditBox : public TextLineWndGDIP {
   kvwin::HFONT edit_font_ = nullptr;
   double value_ = 0;
   bool committing_ = false;
+  // The exact number behind the text last given to ShowNumber.
+  double shown_number_ = 0;
+  std::string shown_text_;
 };
 
 }  // namespace trivo

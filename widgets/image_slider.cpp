@@ -197,10 +197,19 @@ void ImageSlider::OnLButtonDown(int x, int y) {
 
 void ImageSlider::OnLButtonUp() {
   if (!dragging_) return;
+  EndDrag();
   ReleaseCapture();
+}
+
+void ImageSlider::EndDrag() {
+  if (!dragging_) return;
   dragging_ = 0;
   last_x_ = last_y_ = 0;
   SendGrab(0);
+}
+
+void ImageSlider::OnCaptureChanged(HWND new_capture) {
+  if (new_capture != window_) EndDrag();
 }
 
 void ImageSlider::OnLButtonDblClk() {
@@ -211,6 +220,12 @@ void ImageSlider::OnLButtonDblClk() {
 
 void ImageSlider::OnMouseMove(int x, int y, WPARAM keys) {
   if (dragging_) {
+    // The release went elsewhere: the drag is over, the thumb stays.
+    if ((keys & MK_LBUTTON) == 0) {
+      EndDrag();
+      if (GetCapture() == window_) ReleaseCapture();
+      return;
+    }
     if (y == last_y_) return;
     const float old_value = value_;
     MoveByPixels(y - last_y_);
@@ -284,6 +299,7 @@ LRESULT ImageSlider::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_MOUSEWHEEL: self->OnMouseWheel(wParam); return 0;
     case WM_KEYDOWN: self->OnKeyDown(wParam); return 0;
     case WM_KEYUP: self->OnKeyUp(wParam); return 0;
+    case WM_CAPTURECHANGED: self->OnCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;
     default: return DefWindowProcA(hwnd, msg, wParam, lParam);
   }
 }

@@ -5,6 +5,8 @@
 // holding new - old, valid during the call) and MSG_SLIDER_GRAB (wParam
 // index, lParam 1 grabbed / 0 released). Shift key presses are posted as
 // MSG_SHIFT_DOWN / MSG_SHIFT_UP with lParam = the slider's window.
+// A thumb drag ends (MSG_SLIDER_GRAB 0) at the release, when the mouse
+// capture goes to another window, or at a move without the left button.
 // User-interface thread only.
 #pragma once
 
@@ -62,6 +64,9 @@ class ImageSlider {
   void OnPaint();
   void OnLButtonDown(int x, int y);
   void OnLButtonUp();
+  void OnCaptureChanged(kvwin::HWND new_capture);
+  // Not dragging any more; the grab's end is sent when a drag was on.
+  void EndDrag();
   void OnLButtonDblClk();
   void OnMouseMove(int x, int y, kvwin::WPARAM keys);
   void OnMouseWheel(kvwin::WPARAM wParam);

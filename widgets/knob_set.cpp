@@ -117,7 +117,11 @@ void KnobSet::Press(int x, int y) {
 
 void KnobSet::Release() {
   if (!dragging_) return;
+  EndDrag();
   ReleaseCapture();
+}
+
+void KnobSet::EndDrag() {
   dragKnob_ = nullptr;
   dragging_ = 0;
 }

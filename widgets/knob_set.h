@@ -47,6 +47,9 @@ class KnobSet {
   // Host mouse events in client coordinates.
   void Press(int x, int y);
   void Release();
+  // The drag is over without a release of the capture: the host lost the
+  // capture, or the left button is up. The knob stays where it is.
+  void EndDrag();
   void Drag(int x, int y);
   void DoubleClick(int x, int y);
   // wParam of WM_MOUSEWHEEL: turns the selected knob.

@@ -120,6 +120,7 @@ TEST_P(MarkerDragTest, DraggingSetsTheBandsFrequencyAndGainThroughTheSetters) {
   const int b = c.marker / 2;
   const bool low = c.marker % 2 == 0;
   const double hz = low ? Band(b).lowFreq : Band(b).highFreq;
+  const double gainBefore = Band(b).gainDb;
   const int x0 = MarkerX(hz);
   const int y0 = MarkerY(MarkerLevel(b));
   const FilterSection tapsBefore = Band(b).design.sectionTaps[0];
@@ -134,8 +135,11 @@ TEST_P(MarkerDragTest, DraggingSetsTheBandsFrequencyAndGainThroughTheSetters) {
 
   const int targetX = x0 + c.dx;
   const int targetY = std::clamp(y0 + c.dy, 23, 141);
-  const double expectedHz = std::clamp(MarkerHz(targetX), c.lowestHz, c.highestHz);
-  const double expectedGain = std::clamp(MarkerDb(targetY) + 6.0, -18.0, 18.0);
+  // Only the value whose pixel moved changes.
+  const double expectedHz =
+      c.dx == 0 ? hz : std::clamp(MarkerHz(targetX), c.lowestHz, c.highestHz);
+  const double expectedGain =
+      targetY == y0 ? gainBefore : std::clamp(MarkerDb(targetY) + 6.0, -18.0, 18.0);
   EXPECT_NEAR(low ? Band(b).lowFreq : Band(b).highFreq, expectedHz, 1e-9 * expectedHz);
   EXPECT_NEAR(Band(b).gainDb, expectedGain, 1e-9);
   EXPECT_EQ(crossover().settings().currentBand, b + 1);
@@ -144,14 +148,20 @@ TEST_P(MarkerDragTest, DraggingSetsTheBandsFrequencyAndGainThroughTheSetters) {
   auto noticed = [&](int index) {
     return std::find(host().notices.begin(), host().notices.end(), index) != host().notices.end();
   };
-  EXPECT_TRUE(noticed(8));
-  EXPECT_TRUE(noticed(low ? 9 : 10));
-  EXPECT_NE(std::memcmp(&tapsBefore, &Band(b).design.sectionTaps[0], sizeof tapsBefore), 0)
-      << "the band was redesigned";
+  if (targetY != y0) {
+    EXPECT_TRUE(noticed(8));
+  }
+  if (c.dx != 0) {
+    EXPECT_TRUE(noticed(low ? 9 : 10));
+  }
+  EXPECT_EQ(std::memcmp(&tapsBefore, &Band(b).design.sectionTaps[0], sizeof tapsBefore) != 0,
+            c.dx != 0)
+      << "the band is redesigned when its edge moved";
 
-  // The marker sits on the values the setters kept, orange while held.
-  const int keptX = MarkerX(low ? Band(b).lowFreq : Band(b).highFreq);
-  const int keptY = MarkerY(MarkerLevel(b));
+  // The marker sits on the values the setters kept, orange while held, on
+  // the plot's edge when they lie beyond it.
+  const int keptX = std::clamp(MarkerX(low ? Band(b).lowFreq : Band(b).highFreq), 24, 466);
+  const int keptY = std::clamp(MarkerY(MarkerLevel(b)), 25, 139);
   EXPECT_EQ(display().markers().marker(c.marker).x, keptX);
   EXPECT_EQ(display().markers().marker(c.marker).y, keptY);
   if (keptX >= 24 && keptY >= 25 && keptY <= 138) {

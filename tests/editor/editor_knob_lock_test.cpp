@@ -61,7 +61,7 @@ TEST_F(EditorKnobTest, DraggingBand1HighKnobSetsItsFrequency) {
   EXPECT_NE(std::find(notices.begin(), notices.end(), 10), notices.end());
   EXPECT_EQ(settings().currentBand, 1) << "a knob does not select its band";
   char label[16];
-  std::snprintf(label, sizeof label, "%d", static_cast<int>(Band(0, 0).highFreq));
+  std::snprintf(label, sizeof label, "%.0f", Band(0, 0).highFreq);  // whole hertz, rounded
   EXPECT_STREQ(editor().controls().bands[0].highFreqReadout->text(), label);
 }
 

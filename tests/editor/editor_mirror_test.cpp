@@ -50,7 +50,7 @@ void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 std::vector<MirrorCase> MirrorCases() {
   return {
       {"MasterGain", 5, -3.5, 0, MasterReadout(), "-3.5"},
-      {"LowFrequency", 9, 12.7, 0, LowFreqReadout(0), "12"},
+      {"LowFrequency", 9, 12.7, 0, LowFreqReadout(0), "13"},
       {"HighFrequency", 10, 1234.0, 0, HighFreqReadout(0), "1.2k"},
       {"SlopeOrder", 13, 0, 8, SlopeLine(0), "48"},
       {"Prototype", 11, 0, 1, PrototypeName(0), "BUTTW"},

@@ -133,19 +133,20 @@ TEST_F(EditBoxTest, BoxThatIsNotEditableIgnoresClicks) {
   EXPECT_TRUE(LogOf(MSG_EDIT_COMMIT).empty());
 }
 
-TEST_F(EditBoxTest, WheelStepsFromTheEditControlsNumberWithinTheRange) {
+TEST_F(EditBoxTest, WheelStepsFromTheNumberSeenWithinTheRange) {
   struct Case {
     const char* what;
-    const char* in_edit;  // null: never edited
+    const char* in_edit;  // null: never edited, the box shows "12"
     double step;
     int delta;
     double stepped;
   };
   const Case cases[] = {
-      {"first step up from an empty control", nullptr, 1, 120, 1},
-      {"first step down stops at the minimum", nullptr, 1, -120, 0},
+      {"a closed box steps up from the number it shows", nullptr, 1, 120, 13},
+      {"and down from it", nullptr, 1, -120, 11},
+      {"down stops at the minimum", nullptr, 5, -360, 0},
       {"after an edit", "40", 5, 120, 45},
-      {"down from an edit", "40", 5, -240, 35},
+      {"two notches down from an edit", "40", 5, -240, 30},
       {"up stops at the maximum", "65535", 10, 120, 65536},
   };
   for (const Case& c : cases) {

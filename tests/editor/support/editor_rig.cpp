@@ -159,6 +159,14 @@ void EditorTest::TypeText(const char* text) {
   Pump();
 }
 
+void EditorTest::Wheel(int delta, int modifier) {
+  if (modifier != 0) kvwin::InjectKey(modifier, kvwin::TRUE);
+  kvwin::InjectWheel(delta);
+  Pump();
+  if (modifier != 0) kvwin::InjectKey(modifier, kvwin::FALSE);
+  Pump();
+}
+
 void EditorTest::Key(int vk) {
   kvwin::InjectKey(vk, kvwin::TRUE);
   kvwin::InjectKey(vk, kvwin::FALSE);

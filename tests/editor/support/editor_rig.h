@@ -57,6 +57,10 @@ class EditorTest : public ::testing::Test {
   void Click(int x, int y);
   void TypeText(const char* text);
   void Key(int vk);
+  // One wheel turn of `delta` (120 a notch, positive away from the user)
+  // at the pointer's position, with `modifier` (a virtual key, 0 for none)
+  // held meanwhile.
+  void Wheel(int delta, int modifier = 0);
   // Every queued, paint and due timer message handled.
   static void Pump();
 

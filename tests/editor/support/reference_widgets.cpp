@@ -33,7 +33,7 @@ std::shared_ptr<void> MakeReadout(kvwin::HWND parent, const ReadoutLook& look,
 std::shared_ptr<void> MakeDelayField(kvwin::HWND parent, int left, int top, int right, int bottom,
                                      const std::string& text) {
   auto field = std::make_shared<trivo::EditBox>(kWhite, parent, left, top, right, bottom);
-  field->SetFont("Verdana", 5, 0);
+  field->SetFont("Arial Narrow", 5, 0);
   field->SetText(false, "%s", text.c_str());
   field->SetTextRenderingHint(5);
   field->Draw(true);
