@@ -14,8 +14,8 @@
 #include "editor/dlg_crossover.h"
 #include "engine/crossover.h"
 #include "engine/host_port.h"
-#include "platform/backend_control.h"
-#include "platform/user_api.h"
+#include "platform/backends/backend_control.h"
+#include "platform/windows/user_api.h"
 #include "resources/library_module.h"
 #include "resources/skin_resources.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 #include "support/editor_rig.h"
 
 namespace editor_test {
