@@ -1,6 +1,6 @@
 // The display's response refresh. The computation alone for both channels
-// (8 bands of Linkwitz-Riley 48 dB/oct, impulse through the live sections,
-// 8192-point transforms, 140-point grid) and the whole RecomputeResponse of
+// (8 bands of Linkwitz-Riley 48 dB/oct, their sections' transfer functions
+// and the totals on the 140-point grid) and the whole RecomputeResponse of
 // the display window on the headless backend (one channel's 4 bands and the
 // total computed, the graph and markers drawn, the window repainted).
 //
@@ -17,7 +17,6 @@
 #include "display/response_computation.h"
 #include "engine/crossover.h"
 #include "engine/host_port.h"
-#include "engine/primitives/fft.h"
 #include "platform/backends/backend_control.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/resources/resources.h"
@@ -48,22 +47,16 @@ std::unique_ptr<Crossover> SteepCrossover(SilentHost& host) {
 void BM_ResponseComputationEightBands(benchmark::State& state) {
   SilentHost host;
   std::unique_ptr<Crossover> crossover = SteepCrossover(host);
-  FftSpecReal* spec = nullptr;
-  FftInitReal(&spec, 13, 2, 0);
-  int size = 0;
-  FftGetBufferSize(spec, &size);
-  std::vector<std::uint8_t> work(size > 0 ? size : 1);
-  ResponseComputation computation(spec, work.data());
+  ResponseComputation computation;
   FrequencyGrid grid;
   FillFrequencyGrid(grid, 48000);
   ResponseCurves curves;
   for (auto _ : state) {
     for (int ch = 0; ch < kChannelCount; ++ch) {
-      computation.Run(crossover->settings().channels[ch], host, grid, true, curves);
+      computation.Run(crossover->settings().channels[ch], grid, true, curves);
       benchmark::DoNotOptimize(curves.band[0][0]);
     }
   }
-  FftFree(spec);
 }
 BENCHMARK(BM_ResponseComputationEightBands)->Unit(benchmark::kMicrosecond);
 

@@ -36,8 +36,7 @@ DisplayCrossover::DisplayCrossover(Crossover& crossover, HWND parent, const RECT
     : BaseWnd(kDisplayBitmapId, kDisplayBackgroundColour, kDisplayStyle, parent, rect.left, rect.top,
               rect.right, rect.bottom),
       crossover_(crossover),
-      analyser_(crossover, grid_, *this),
-      computation_(analyser_.fftSpec(), analyser_.fftWorkBuffer()) {
+      analyser_(crossover, grid_, *this) {
   FillFrequencyGrid(grid_, sampleRate);
   graph_ = std::make_unique<KVGraph>(back_buffer(), kDisplayPlotArea);
   for (int t = 0; t < kToggleCount; ++t) {
@@ -90,9 +89,9 @@ void DisplayCrossover::RecomputeResponse() {
   if (!built_) return;
   ChannelSettings& channel = CurrentChannel();
   const bool withTotal = graph_->Curve(kSlotTotal).visible != 0;
-  computation_.Run(channel, crossover_.host(), grid_, withTotal, curves_);
+  computation_.Run(channel, grid_, withTotal, curves_);
   PlaceMarkers();
-  const double* x = grid_.frequencyGrid + grid_.firstIndex;
+  const double* x = grid_.frequencyGrid;
   for (int b = 0; b < kBandCount; ++b) {
     if (curves_.bandComputed[b]) graph_->SetCurvePoints(kSlotBand1 + b, x, curves_.band[b], curves_.count);
   }

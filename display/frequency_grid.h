@@ -18,6 +18,11 @@ struct FrequencyGrid {
   // when none lies above.
   int firstIndex = 0;
   int lastIndex = 0;
+  // The response curves use grid points 0 .. responseCount - 1: every one
+  // below half the rate, so all 140 (to the plot's right edge, 20 kHz) at
+  // rates above 40 kHz; 0 without a usable rate.
+  int responseCount = 0;
+  double sampleRate = 0;  // the rate the grid was filled for
 };
 
 }  // namespace trivo

@@ -11,6 +11,8 @@ void FillFrequencyGrid(FrequencyGrid& grid, double rate) {
   const double upper = usable ? std::log10(rate / 2.0) : 0.0;
   grid.firstIndex = 0;
   grid.lastIndex = usable ? kGridPointCount - 1 : 0;
+  grid.sampleRate = usable ? rate : 0.0;
+  grid.responseCount = 0;
   bool above = !usable;
   for (int i = 0; i < kGridPointCount; ++i) {
     grid.frequencyGrid[i] = lower + i * (top - lower) / (kGridPointCount - 1);
@@ -20,6 +22,7 @@ void FillFrequencyGrid(FrequencyGrid& grid, double rate) {
     }
     grid.gridBins[i] =
         usable ? std::pow(10.0, grid.frequencyGrid[i]) * kResponseFftLength / rate : 0.0;
+    if (usable && std::pow(10.0, grid.frequencyGrid[i]) < rate / 2.0) grid.responseCount = i + 1;
   }
 }
 

@@ -3,107 +3,89 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/grid_sample_rate.h"
-#include "engine/denormal_guard.h"
-#include "engine/primitives/fft.h"
-#include "engine/primitives/iir.h"
-#include "engine/primitives/vector.h"
-
 namespace trivo {
 namespace {
 
-constexpr int kLength = kResponseFftLength;
-constexpr int kBins = kLength / 2;  // bins 0..4095 are read
-constexpr int kSectionOrder = 4;    // every band state is an order-4 section
 constexpr double kMagnitudeGuard = 1e-18;
+const double kTwoPi = 2.0 * std::acos(-1.0);
 
-// Runs `signal` through one section from silence, leaving the section's
-// memory as it was.
-void FilterFromSilence(IirState* state, double* signal) {
-  double saved[kSectionOrder] = {};
-  IirGetDelayLine(state, saved);
-  IirSetDelayLine(state, nullptr);
-  IirFilterInPlace(signal, kLength, state);
-  IirSetDelayLine(state, saved);
+double Db(double magnitude) { return 20.0 * std::log10(magnitude + kMagnitudeGuard); }
+
+// b0 + b1 z^-1 + .. + b4 z^-4 by Horner's rule in z^-1.
+std::complex<double> Polynomial(const double* c, std::complex<double> zInverse) {
+  std::complex<double> sum = c[4];
+  for (int k = 3; k >= 0; --k) sum = sum * zInverse + c[k];
+  return sum;
 }
 
-// Shifts right by `delay` samples with zeros in front; a delay of the whole
-// length or more leaves zeros only.
-void DelayInPlace(double* signal, int delay) {
-  if (delay <= 0) return;
-  if (delay >= kLength) {
-    std::fill(signal, signal + kLength, 0.0);
-    return;
-  }
-  std::copy_backward(signal, signal + kLength - delay, signal + kLength);
-  std::fill(signal, signal + delay, 0.0);
+// e^(-j 2 pi f delay / fs), the turns reduced first so that long delays keep
+// their phase exact.
+std::complex<double> DelayPhase(double hz, double rate, int delay) {
+  if (delay <= 0) return 1.0;
+  const double turns = std::fmod(hz / rate * delay, 1.0);
+  return std::polar(1.0, -kTwoPi * turns);
 }
 
 }  // namespace
 
-ResponseComputation::ResponseComputation(const FftSpecReal* spec, std::uint8_t* work)
-    : spec_(spec), work_(work), totalImpulse_(kLength, 0.0), bandImpulse_(kLength, 0.0) {}
+void ResponseComputation::PrepareUnitCircle(const FrequencyGrid& grid) {
+  if (preparedRate_ == grid.sampleRate) return;
+  preparedRate_ = grid.sampleRate;
+  for (int i = 0; i < grid.responseCount; ++i) {
+    const double omega = kTwoPi * std::pow(10.0, grid.frequencyGrid[i]) / grid.sampleRate;
+    const std::complex<double> zInverse = std::polar(1.0, -omega);
+    zPowers_[i][0] = zInverse;
+    for (int k = 1; k < 4; ++k) zPowers_[i][k] = zPowers_[i][k - 1] * zInverse;
+  }
+}
 
-void ResponseComputation::BandImpulseResponse(BandSettings& band, double masterGainLinear,
-                                              double* out) {
-  std::fill(out, out + kLength, 0.0);
-  out[0] = 1.0;
+std::complex<double> ResponseComputation::BandResponse(const BandSettings& band,
+                                                       double masterGainLinear,
+                                                       const FrequencyGrid& grid, int i) {
+  PrepareUnitCircle(grid);
+  return UndelayedResponse(band, masterGainLinear, i) *
+         DelayPhase(std::pow(10.0, grid.frequencyGrid[i]), grid.sampleRate, band.delaySamples);
+}
+
+std::complex<double> ResponseComputation::UndelayedResponse(const BandSettings& band,
+                                                            double masterGainLinear, int i) const {
   const BandFilterDesign& design = band.design;
   const int sections = std::clamp<int>(design.sectionCount, 0, kMaxSections);
+  const std::complex<double> zInverse = zPowers_[i][0];
+  std::complex<double> h = masterGainLinear * band.gainLinear * (band.invertPhase ? -1.0 : 1.0);
   for (int k = 0; k < sections; ++k) {
-    if (design.currentStates[k]) FilterFromSilence(design.currentStates[k], out);
+    const FilterSection& section = design.sectionTaps[k];
+    h *= Polynomial(section.b, zInverse) / Polynomial(section.a, zInverse);
   }
-  double scale = masterGainLinear * band.gainLinear;
-  if (band.invertPhase) scale = -scale;
-  VecMulConstInPlace(scale, out, kLength);
-  DelayInPlace(out, band.delaySamples);
+  return h;
 }
 
-void ResponseComputation::MagnitudesInPlace(double* signal) const {
-  FftForwardRealInPlace(signal, spec_, work_);
-  // Packed as X0, Re1, Im1, .., Re4095, Im4095, X4096: bin k's pair lies at
-  // or after index k, so the magnitudes can overwrite the front in order.
-  signal[0] = 20.0 * std::log10(std::fabs(signal[0]) + kMagnitudeGuard);
-  for (int k = 1; k < kBins; ++k) {
-    const double re = signal[2 * k - 1];
-    const double im = signal[2 * k];
-    signal[k] = 20.0 * std::log10(std::sqrt(re * re + im * im) + kMagnitudeGuard);
-  }
-}
-
-void ResponseComputation::ReadAtGrid(const double* magnitudes, const FrequencyGrid& grid,
-                                     double* values) const {
-  for (int i = grid.firstIndex; i < grid.lastIndex; ++i) {
-    values[i - grid.firstIndex] = GridValueAt(grid, magnitudes, i);
-  }
-}
-
-void ResponseComputation::Run(ChannelSettings& channel, HostPort& host, const FrequencyGrid& grid,
+void ResponseComputation::Run(const ChannelSettings& channel, const FrequencyGrid& grid,
                               bool withTotal, ResponseCurves& out) {
-  out.count = GridCurvePointCount(grid);
+  PrepareUnitCircle(grid);
+  out.count = grid.responseCount;
   out.totalComputed = false;
-  CriticalChange bracket(host);
-  // Impulse tails decay into the denormal range within the 8192 samples,
-  // where every filter step would be many times slower; they are far below
-  // the 1e-18 guard of the magnitudes, so flushing them changes no curve.
-  DenormalGuard flushTails;
-  double* total = totalImpulse_.data();
-  double* impulse = bandImpulse_.data();
-  std::fill(total, total + kLength, 0.0);
   for (int b = 0; b < kBandCount; ++b) {
-    BandSettings& band = channel.bands[b];
+    const BandSettings& band = channel.bands[b];
     out.bandComputed[b] = band.active != 0;
     if (!band.active) continue;
-    BandImpulseResponse(band, channel.masterGainLinear, impulse);
-    VecAddInPlace(impulse, total, kLength);
-    MagnitudesInPlace(impulse);
-    ReadAtGrid(impulse, grid, out.band[b]);
+    for (int i = 0; i < out.count; ++i) {
+      bands_[b][i] = UndelayedResponse(band, channel.masterGainLinear, i);
+      out.band[b][i] = Db(std::abs(bands_[b][i]));
+    }
   }
-  if (withTotal) {
-    MagnitudesInPlace(total);
-    ReadAtGrid(total, grid, out.total);
-    out.totalComputed = true;
+  if (!withTotal) return;
+  // The bands meet with their delays: only the total needs the phase terms.
+  for (int i = 0; i < out.count; ++i) {
+    const double hz = std::pow(10.0, grid.frequencyGrid[i]);
+    std::complex<double> total = 0.0;
+    for (int b = 0; b < kBandCount; ++b) {
+      if (!out.bandComputed[b]) continue;
+      total += bands_[b][i] * DelayPhase(hz, grid.sampleRate, channel.bands[b].delaySamples);
+    }
+    out.total[i] = Db(std::abs(total));
   }
+  out.totalComputed = true;
 }
 
 }  // namespace trivo

@@ -1,32 +1,32 @@
-// The magnitude responses the graph shows, computed from the live filters:
-// an impulse (1 then 8191 zeros) runs through each active band's current
-// chain of sections, is scaled by master gain x band gain, negated for an
-// inverted band and shifted right by the band's delay; it is summed into the
-// total impulse response and transformed with an 8192-point real FFT. The dB
-// magnitudes, 20 log10(|X[k]| + 1e-18) for bins 0..4095, are read at the grid
-// points firstIndex .. lastIndex - 1 by linear interpolation between bins.
+// The magnitude responses the graph shows, evaluated in closed form from the
+// sections each active band runs: at every grid frequency f below half the
+// sample rate fs, with z = e^(j 2 pi f / fs),
 //
-// Each section's delay line is saved, zeroed for the impulse and restored
-// exactly, all inside the host's critical-change bracket, so Process never
-// sees the zeroed memories and continues as if nothing had run. The run
-// flushes denormal results to zero (the caller's MXCSR is restored).
+//   H_b(f) = (+-) masterGain x gain x prod_k B_k(z) / A_k(z) x z^-delay
+//   band b: 20 log10(|H_b(f)| + 1e-18)      total: 20 log10(|sum_b H_b(f)| + 1e-18)
 //
-// [user-interface thread] Allocates only at construction.
+// (B_k, A_k the section's numerator and denominator in z^-1, the sign for
+// an inverted band). A delay is a phase term, exact for every length up to
+// the longest line (65,536 samples); it leaves a band's own magnitude alone
+// and shapes the total. The curves reach the plot's right edge (20 kHz)
+// wherever half the rate lies above it, else the last grid point below it.
+//
+// Nothing of the running filters is touched (no memory saved, zeroed or
+// restored), so the computation takes no critical-change bracket and never
+// holds up Process.
+//
+// [user-interface thread] Allocates nothing.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <complex>
 
 #include "display/frequency_grid.h"
-#include "engine/host_port.h"
 #include "engine/settings.h"
 
 namespace trivo {
 
-struct FftSpecReal;
-
-// One run's results for one channel, indexed from 0 for grid point
-// firstIndex; `count` values each.
+// One run's results for one channel, indexed by grid point from 0; `count`
+// values each.
 struct ResponseCurves {
   double band[kBandCount][kGridPointCount] = {};
   bool bandComputed[kBandCount] = {};  // false for an inactive band
@@ -37,31 +37,26 @@ struct ResponseCurves {
 
 class ResponseComputation {
  public:
-  // `spec` is an order-13 real FFT with the unscaled forward transform and
-  // `work` its work buffer (null: each transform allocates); neither is
-  // owned, both must outlive this object.
-  ResponseComputation(const FftSpecReal* spec, std::uint8_t* work);
-
-  // Runs every active band of `channel` and, when `withTotal` is set, the sum
-  // of them, inside one bracket of `host`.
-  void Run(ChannelSettings& channel, HostPort& host, const FrequencyGrid& grid, bool withTotal,
+  // Every active band of `channel` and, when `withTotal` is set, their sum,
+  // at the grid points 0 .. grid.responseCount - 1.
+  void Run(const ChannelSettings& channel, const FrequencyGrid& grid, bool withTotal,
            ResponseCurves& out);
 
-  // The band's impulse response over 8192 samples into `out`: its current
-  // sections (memories saved, zeroed and restored), gain, polarity and delay.
-  // Call it inside the host bracket.
-  static void BandImpulseResponse(BandSettings& band, double masterGainLinear, double* out);
+  // The band's complex response at grid point i: its current sections,
+  // master gain x gain, polarity and delay.
+  std::complex<double> BandResponse(const BandSettings& band, double masterGainLinear,
+                                    const FrequencyGrid& grid, int i);
 
  private:
-  // Transforms `signal` in place and writes the dB magnitudes of bins
-  // 0..4095 over its first half.
-  void MagnitudesInPlace(double* signal) const;
-  void ReadAtGrid(const double* magnitudes, const FrequencyGrid& grid, double* values) const;
+  // z^-1 .. z^-4 of every grid point, for the grid's rate.
+  void PrepareUnitCircle(const FrequencyGrid& grid);
+  // The band at grid point i without its delay.
+  std::complex<double> UndelayedResponse(const BandSettings& band, double masterGainLinear,
+                                         int i) const;
 
-  const FftSpecReal* spec_;
-  std::uint8_t* work_;
-  std::vector<double> totalImpulse_;
-  std::vector<double> bandImpulse_;
+  double preparedRate_ = 0;
+  std::complex<double> zPowers_[kGridPointCount][4] = {};
+  std::complex<double> bands_[kBandCount][kGridPointCount] = {};
 };
 
 }  // namespace trivo

@@ -1,7 +1,6 @@
 // The response curves against closed-form filter responses: band magnitudes
 // at the grid, gain and polarity, delay in the total, inactive bands, the
-// grid's range per sample rate, and the live filter memories left exactly
-// as they were.
+// grid's range per sample rate, and the live filters left alone.
 #include "display/response_computation.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "display/grid_sample_rate.h"
-#include "engine/primitives/fft.h"
 #include "engine/primitives/iir.h"
 #include "support/graph_analytic.h"
 #include "support/graph_host_recorder.h"
@@ -28,14 +26,9 @@ double CrossoverHz() { return std::pow(10.0, GridLog10Hz(kCrossoverGridPoint)); 
 class ResponseComputationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(FftInitReal(&spec_, 13, 2, 0), 0);
-    int size = 0;
-    FftGetBufferSize(spec_, &size);
-    work_.resize(size > 0 ? size : 1);
-    computation_ = std::make_unique<ResponseComputation>(spec_, work_.data());
+    computation_ = std::make_unique<ResponseComputation>();
     FillFrequencyGrid(grid_, kRate);
   }
-  void TearDown() override { FftFree(spec_); }
 
   Crossover& crossover() { return *rig_.crossover; }
   ChannelSettings& left() { return crossover().settings().channels[0]; }
@@ -57,7 +50,7 @@ class ResponseComputationTest : public ::testing::Test {
 
   ResponseCurves Run(bool withTotal = true) {
     ResponseCurves curves;
-    computation_->Run(left(), rig_.host, grid_, withTotal, curves);
+    computation_->Run(left(), grid_, withTotal, curves);
     return curves;
   }
 
@@ -67,8 +60,6 @@ class ResponseComputationTest : public ::testing::Test {
 
   GraphCrossoverRig rig_{static_cast<int>(kRate)};
   FrequencyGrid grid_;
-  FftSpecReal* spec_ = nullptr;
-  std::vector<std::uint8_t> work_;
   std::unique_ptr<ResponseComputation> computation_;
 };
 
@@ -86,7 +77,7 @@ TEST_P(ResponseSplitTest, BandCurvesFollowTheClosedFormMagnitude) {
   const SplitCase& c = GetParam();
   TwoWaySplit(c.prototype, c.order);
   const ResponseCurves curves = Run();
-  ASSERT_EQ(curves.count, 139);
+  ASSERT_EQ(curves.count, 140) << "to the plot's right edge, 20 kHz";
   ASSERT_TRUE(curves.bandComputed[0]);
   ASSERT_TRUE(curves.bandComputed[3]);
   EXPECT_FALSE(curves.bandComputed[1]);
@@ -206,13 +197,18 @@ TEST_F(ResponseComputationTest, InactiveBandAddsNothingToTheTotal) {
   for (int i = 0; i < curves.count; ++i) EXPECT_DOUBLE_EQ(curves.total[i], curves.band[0][i]) << i;
 }
 
-TEST_F(ResponseComputationTest, DelayOfTheWholeWindowLeavesOnlySilence) {
+TEST_F(ResponseComputationTest, DelayLongerThanATransformKeepsTheBand) {
   TwoWaySplit(kLinkwitzRiley, 4);
+  const ResponseCurves plain = Run();
   crossover().SetBandActive(0, 0, 0, kAlone);
-  crossover().SetDelay(0, 3, 8192, kAlone);
+  crossover().SetDelay(0, 3, 65536, kAlone);
   const ResponseCurves curves = Run();
-  // 20 log10(1e-18): the guard of an all-zero transform.
-  for (int i = 0; i < curves.count; ++i) EXPECT_NEAR(curves.band[3][i], -360.0, 1e-9) << i;
+  ASSERT_TRUE(curves.bandComputed[3]);
+  // A lone band's total is the band, delayed or not.
+  for (int i = 0; i < curves.count; ++i) {
+    EXPECT_NEAR(curves.band[3][i], plain.band[3][i], 1e-12) << i;
+    EXPECT_NEAR(curves.total[i], plain.band[3][i], 1e-9) << i;
+  }
 }
 
 TEST_F(ResponseComputationTest, TotalIsSkippedWhenNotWanted) {
@@ -233,7 +229,7 @@ std::vector<double> Memories(ChannelSettings& channel) {
   return all;
 }
 
-TEST_F(ResponseComputationTest, FilterMemoriesAreRestoredExactlyInsideOneBracket) {
+TEST_F(ResponseComputationTest, LiveFiltersAreLeftAloneWithoutABracket) {
   // Memories as a running filter leaves them: arbitrary values in every state.
   double value = 0.123456789;
   for (BandSettings& band : left().bands) {
@@ -244,14 +240,11 @@ TEST_F(ResponseComputationTest, FilterMemoriesAreRestoredExactlyInsideOneBracket
     }
   }
   const std::vector<double> before = Memories(left());
-  std::vector<double> atEnd;
-  rig_.host.onEnd = [&] { atEnd = Memories(left()); };
   rig_.host.begins = rig_.host.ends = 0;
   Run();
-  EXPECT_EQ(rig_.host.begins, 1);
-  EXPECT_EQ(rig_.host.ends, 1);
-  EXPECT_EQ(rig_.host.open, 0);
-  EXPECT_EQ(atEnd, before) << "memories restored before the bracket closes";
+  // Nothing of the running filters is touched, so Process is never held up.
+  EXPECT_EQ(rig_.host.begins, 0);
+  EXPECT_EQ(rig_.host.ends, 0);
   EXPECT_EQ(Memories(left()), before);
 }
 
