@@ -103,6 +103,27 @@ void BM_SmoothOneBand(benchmark::State& state) {
 }
 BENCHMARK(BM_SmoothOneBand)->Unit(benchmark::kMicrosecond);
 
+// The same smoothing as every window summed on its own (the definition, and
+// how it was computed before the running sum), for the ratio in one run.
+void BM_SmoothOneBandWindowByWindow(benchmark::State& state) {
+  std::vector<double> src(kSpectrumPoints, 1e-3);
+  std::vector<double> dst(kSpectrumPoints);
+  const double width = std::pow(2.0, 1.0 / 24) - std::pow(2.0, -1.0 / 24);
+  for (auto _ : state) {
+    for (int k = 0; k < kSpectrumBins; ++k) {
+      int w = static_cast<int>(std::floor(k * width));
+      if (k + w > kSpectrumBins) w = kSpectrumBins - k;
+      const int lo = k - w > 0 ? k - w : 0;
+      const int hi = k + w < kSpectrumBins - 1 ? k + w : kSpectrumBins - 1;
+      double sum = 0.0;
+      for (int j = lo; j <= hi; ++j) sum += src[j];
+      dst[k] = sum / (hi - lo + 1);
+    }
+    benchmark::DoNotOptimize(dst.data());
+  }
+}
+BENCHMARK(BM_SmoothOneBandWindowByWindow)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace trivo
 

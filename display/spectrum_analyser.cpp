@@ -61,17 +61,54 @@ void SpectrumAnalyser::ResetAverages() {
   for (auto& average : averages_) VecSet(start, average.data(), kSpectrumPoints);
 }
 
+namespace {
+
+constexpr double kUnitRoundoff = 1.1102230246251565e-16;  // 2^-53
+
+// A running sum is trusted while its error bound stays within this part of
+// it; with the summation's own error that keeps every mean within 1e-12.
+constexpr double kRunningSumTolerance = 5e-13;
+
+}  // namespace
+
 void SpectrumAnalyser::SmoothSpectrum(const double* src, double* dst, double lower, double upper) {
   const double widthPerBin = upper - lower;
+  // Both ends of the window only move up with k: bins enter at the top and
+  // leave at the bottom of one running sum (O(n) in all). Each addition may
+  // round by 2^-53 of its result; those bounds add up in `bound`. When loud
+  // bins have left and the bound is no longer small against the quieter sum
+  // that stays, the window is summed afresh.
+  double sum = 0.0;
+  double bound = 0.0;
+  int windowLo = 0;
+  int windowHi = -1;  // the window src[windowLo..windowHi], empty at first
   for (int k = 0; k < kSpectrumBins; ++k) {
-    int w = static_cast<int>(std::floor(k * widthPerBin));
+    // k x width is not negative: truncation is the floor.
+    const double width = k * widthPerBin;
+    int w = width < kSpectrumBins ? static_cast<int>(width) : kSpectrumBins;
     if (k + w > kSpectrumBins) w = kSpectrumBins - k;
     const int lo = k - w > 0 ? k - w : 0;
     const int hi = k + w < kSpectrumBins - 1 ? k + w : kSpectrumBins - 1;
     const int count = hi - lo + 1;
-    double sum = 0.0;
-    if (count > 0) VecSum(src + lo, count, &sum);
-    dst[k] = count > 0 ? sum / count : 0.0;
+    if (count <= 0) {
+      dst[k] = 0.0;
+      continue;
+    }
+    while (windowHi < hi) {
+      sum += src[++windowHi];
+      bound += kUnitRoundoff * std::fabs(sum);
+    }
+    while (windowLo < lo) {
+      sum -= src[windowLo++];
+      bound += kUnitRoundoff * std::fabs(sum);
+    }
+    if (!(bound <= kRunningSumTolerance * std::fabs(sum))) {
+      VecSum(src + lo, count, &sum);
+      // Any order of summing count non-negative values rounds by at most
+      // (count - 1) 2^-53 of their sum.
+      bound = (count - 1) * kUnitRoundoff * std::fabs(sum);
+    }
+    dst[k] = sum / count;
   }
 }
 
@@ -102,13 +139,12 @@ void SpectrumAnalyser::AnalyseBand(int band, int average) {
 
 void SpectrumAnalyser::MeasureLevels(const double* history, int band, int average, double* levels) {
   // The newest history Process published holds still until the next take;
-  // the transform works in place, on a copy.
+  // the transform reads it and writes its own buffer.
   double* packed = magnitudes_.data();
-  std::memcpy(packed, history, sizeof(double) * kSpectrumPoints);
   if (fftSpec_ == nullptr) {
     VecSet(0.0, packed, kSpectrumPoints);
   } else {
-    FftForwardRealInPlace(packed, fftSpec_, fftWorkBuffer());
+    FftForwardReal(history, packed, fftSpec_, fftWorkBuffer());
   }
   // Packed R0, Re1, Im1, ..: bin k's pair sits at 2k-1, 2k, never below k,
   // so the magnitudes can be written over it in ascending order.

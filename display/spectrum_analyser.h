@@ -80,7 +80,9 @@ class SpectrumAnalyser {
 
   // Moving average of the bins 0..4095 of src into dst: bin k is the mean of
   // the bins k - w .. k + w (clipped to 0..4095), w = floor(k (upper - lower))
-  // and k + w at most 4096.
+  // and k + w at most 4096. One running sum slides over the spectrum (O(n)),
+  // summed afresh where its rounding could reach 5e-13 of it, so that every
+  // mean of non-negative bins is the window's own within 1e-12 relative.
   static void SmoothSpectrum(const double* src, double* dst, double lower, double upper);
 
   // Timer kAnalyserTimerId: killed, one averaged analysis unless paused, set

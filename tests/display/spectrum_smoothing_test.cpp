@@ -4,7 +4,11 @@
 // out by hand; the input k^2 tells both ends of a window apart from its mean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "support/spectrum_rig.h"
@@ -41,6 +45,64 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{3000, 2827, 3173}, WindowCase{3873, 3650, 4095},
                       WindowCase{4000, 3904, 4095}, WindowCase{4095, 4094, 4095}),
     [](const auto& info) { return "Bin" + std::to_string(info.param.bin); });
+
+// The running sum against each window summed on its own, over spectra with
+// the dynamic range a band's output has: within 1e-12 relative for every bin.
+struct ShapeCase {
+  const char* name;
+  std::function<double(int bin, std::uint32_t& random)> level;
+};
+
+class SpectrumSmoothingShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+double Uniform(std::uint32_t& state) {
+  state = state * 1664525u + 1013904223u;
+  return (state >> 8) / 16777216.0;
+}
+
+TEST_P(SpectrumSmoothingShapes, EveryMeanIsItsWindowsWithin1e12) {
+  std::uint32_t random = 2024;
+  std::vector<double> src(kSpectrumPoints, 0.0);
+  for (int k = 0; k < kSpectrumBins; ++k) src[k] = GetParam().level(k, random) + 1e-18;
+  std::vector<double> dst(kSpectrumPoints, 0.0);
+  const double lower = std::pow(2.0, -1.0 / 24);
+  const double upper = std::pow(2.0, 1.0 / 24);
+  SpectrumAnalyser::SmoothSpectrum(src.data(), dst.data(), lower, upper);
+  for (int k = 0; k < kSpectrumBins; ++k) {
+    int w = static_cast<int>(std::floor(k * (upper - lower)));
+    if (k + w > kSpectrumBins) w = kSpectrumBins - k;
+    const int lo = std::max(k - w, 0);
+    const int hi = std::min(k + w, kSpectrumBins - 1);
+    double sum = 0.0;
+    for (int j = lo; j <= hi; ++j) sum += src[j];
+    const double mean = sum / (hi - lo + 1);
+    ASSERT_NEAR(dst[k], mean, 1e-12 * mean) << "bin " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, SpectrumSmoothingShapes,
+    ::testing::Values(
+        ShapeCase{"WhiteNoise", [](int, std::uint32_t& r) { return 1e-3 * Uniform(r); }},
+        // Every bin anywhere between 1e-18 and 1, at random.
+        ShapeCase{"RandomLevelsOver360Db",
+                  [](int, std::uint32_t& r) { return std::pow(10.0, -18.0 * Uniform(r)); }},
+        // A steep low pass: full level to bin 40, then 48 dB per octave down
+        // to the guard.
+        ShapeCase{"SteepLowPass",
+                  [](int k, std::uint32_t& r) {
+                    const double level = k < 40 ? 1.0 : std::pow(40.0 / k, 8.0);
+                    return level * (0.5 + Uniform(r));
+                  }},
+        ShapeCase{"SteepHighPass",
+                  [](int k, std::uint32_t& r) {
+                    const double level = k > 3000 ? 1.0 : std::pow((k + 1) / 3001.0, 8.0);
+                    return level * (0.5 + Uniform(r));
+                  }},
+        // One full-scale sine among silent bins.
+        ShapeCase{"OneLoudBin", [](int k, std::uint32_t&) { return k == 700 ? 1.0 : 0.0; }},
+        ShapeCase{"Silence", [](int, std::uint32_t&) { return 0.0; }}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trivo::spectrum_test
