@@ -13,6 +13,10 @@
 namespace trivo {
 namespace {
 
+// Hands a pointer to the optimiser as used, so that an optimised build keeps
+// every allocation and release below (GCC at -O2 may otherwise fold them away).
+void KeepPointer(void* pointer) { asm volatile("" : : "r"(pointer) : "memory"); }
+
 TEST(LiveAllocationCounterTest, CountsTheArmedThreadOnly) {
   const std::uint64_t allocations = ArmedAllocations();
   const std::uint64_t releases = ArmedReleases();
@@ -23,10 +27,12 @@ TEST(LiveAllocationCounterTest, CountsTheArmedThreadOnly) {
   ArmAllocationCounter();
   auto* vector = new std::vector<int>(1000);  // two allocations: the object and its storage
   void* raw = std::malloc(64);
+  KeepPointer(raw);
   void* grown = std::realloc(raw, 4096);     // one allocation and one release
   void* zeroed = std::calloc(8, 8);
   void* aligned = nullptr;
   const int aligned_status = posix_memalign(&aligned, 64, 256);
+  for (void* pointer : {static_cast<void*>(vector), grown, zeroed, aligned}) KeepPointer(pointer);
   // Another thread's allocations are not counted while this one is armed.
   std::uint64_t duringThread = 0;
   DisarmAllocationCounter();
