@@ -34,6 +34,11 @@ i386=(
 )
 apt-get install -y -qq --no-install-recommends "${native[@]}" "${i386[@]}" >/dev/null
 
+# Optional: the two LV2 crossovers and lilv that only bench_peers compares
+# against. Nothing else needs them, so a failure here only skips that program.
+apt-get install -y -qq --no-install-recommends liblilv-dev lsp-plugins-lv2 calf-plugins >/dev/null ||
+  echo "setup-debian.sh: lsp-plugins-lv2/calf-plugins/liblilv-dev not installed; bench_peers will not be built" >&2
+
 # GoogleTest for i386 is not packaged: build it from Debian's source copy.
 gtest_prefix=/usr/local/lib/i386-gtest
 if [ ! -f "$gtest_prefix/lib/libgtest.a" ]; then
