@@ -157,7 +157,9 @@ void DisplayCrossover::RedrawGraph() {
     markers_->SaveBackground();
     markers_->Draw();
   }
-  Repaint(nullptr);
+  // Only the graph's frame changed.
+  const RECT frame = graph_->Bounds();
+  Repaint(&frame);
 }
 
 void DisplayCrossover::RepaintMarkers() {

@@ -54,11 +54,13 @@ KVGraph::KVGraph(HDC backBuffer, const PlotArea& plot)
   if (saved_.CreateCompatible(backBuffer, Width(), Height())) {
     BitBlt(saved_.dc(), 0, 0, Width(), Height(), backBuffer, left_, top_, SRCCOPY);
   }
+  responseLayer_.CreateCompatible(backBuffer, Width(), Height());
 }
 
 KVGraph::~KVGraph() = default;
 
 GraphCurve& KVGraph::Curve(int slot) {
+  if (slot >= kSlotBand1 && slot < kGraphSlotCount) responseLayerCurrent_ = false;
   return slot >= 0 && slot < kGraphSlotCount ? curves_[slot] : spare_;
 }
 
@@ -99,22 +101,23 @@ void KVGraph::SetCurveVisible(int slot, bool visible) { Curve(slot).visible = vi
 
 void KVGraph::SetCurvePen(int slot, ARGB pen) { Curve(slot).pen = pen; }
 
-void KVGraph::Draw(std::int32_t /*unused*/) {
-  if (saved_.dc()) BitBlt(target_, left_, top_, Width(), Height(), saved_.dc(), 0, 0, SRCCOPY);
-  GdiPlusGraphics graphics(target_);
+void KVGraph::DrawCurves(HDC dc, int originX, int originY, int first, int last) const {
+  GdiPlusGraphics graphics(dc);
   GpGraphics* g = graphics.get();
   if (!g) return;
   const REAL xSpan = static_cast<REAL>(plot_.xMaxLog - plot_.xMinLog);
   const REAL ySpan = static_cast<REAL>(plot_.yMax - plot_.yMin);
   const REAL middle = static_cast<REAL>((plot_.top + plot_.bottom) / 2.0);
-  GdipTranslateWorldTransform(g, static_cast<REAL>(plot_.left), middle, MatrixOrderPrepend);
+  GdipTranslateWorldTransform(g, static_cast<REAL>(plot_.left - originX), middle - originY,
+                              MatrixOrderPrepend);
   GdipScaleWorldTransform(g, (plot_.right - plot_.left) / xSpan, -(plot_.bottom - plot_.top) / ySpan,
                           MatrixOrderPrepend);
   GdipTranslateWorldTransform(g, -static_cast<REAL>(plot_.xMinLog), 0, MatrixOrderPrepend);
   GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
   GdipSetClipRect(g, static_cast<REAL>(plot_.xMinLog), static_cast<REAL>(plot_.yMin), xSpan, ySpan,
                   CombineModeReplace);
-  for (const GraphCurve& curve : curves_) {
+  for (int slot = first; slot < last; ++slot) {
+    const GraphCurve& curve = curves_[slot];
     if (!curve.visible || curve.count < 2) continue;
     if (curve.FillsArea()) {
       GdiPlusSolidBrush brush(curve.fill);
@@ -127,6 +130,26 @@ void KVGraph::Draw(std::int32_t /*unused*/) {
       if (pen.get()) GdipDrawCurve2(g, pen.get(), curve.points, curve.count, 0.0f);
     }
   }
+}
+
+void KVGraph::DrawResponseLayer() {
+  GdiPlusGraphics graphics(responseLayer_.dc());
+  if (graphics.get()) GdipGraphicsClear(graphics.get(), 0x00000000);
+  DrawCurves(responseLayer_.dc(), left_, top_, kSlotBand1, kGraphSlotCount);
+  responseLayerCurrent_ = true;
+}
+
+void KVGraph::Draw(std::int32_t /*unused*/) {
+  if (saved_.dc()) BitBlt(target_, left_, top_, Width(), Height(), saved_.dc(), 0, 0, SRCCOPY);
+  DrawCurves(target_, 0, 0, kSlotFft1, kSlotBand1);
+  if (!responseLayer_.dc()) {
+    DrawCurves(target_, 0, 0, kSlotBand1, kGraphSlotCount);
+    return;
+  }
+  if (!responseLayerCurrent_) DrawResponseLayer();
+  const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(target_, left_, top_, Width(), Height(), responseLayer_.dc(), 0, 0, Width(), Height(),
+             over);
 }
 
 }  // namespace trivo

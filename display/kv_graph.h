@@ -9,6 +9,11 @@
 // anti-aliased and clipped to the plot area: its area first when its mode
 // fills (closed curve, tension 0, winding), then its line (tension 0).
 //
+// The five response curves change far less often than the spectra (once
+// per setting, not every analyser tick): they are drawn into a transparent
+// layer of the frame's size when they change and laid over the spectra
+// from there, so that a tick draws only the four spectrum curves.
+//
 // [user-interface thread] Needs GDI+ started; make it after the host window
 // painted its background.
 #pragma once
@@ -41,6 +46,7 @@ class KVGraph : public KVObject {
   void Draw(std::int32_t unused) override;
 
   // Slot 0..8; an index outside gives a spare curve that is never drawn.
+  // The writable curve of a response slot is drawn afresh at the next Draw.
   GraphCurve& Curve(int slot);
   const GraphCurve& Curve(int slot) const;
   // n = 0..140 points (more are cut to 140), then the closing points.
@@ -53,10 +59,16 @@ class KVGraph : public KVObject {
 
  private:
   void PlaceClosingPoints(GraphCurve& curve) const;
+  // Draws slots first..last - 1 with graphics whose origin is the device
+  // point (originX, originY) of the back buffer.
+  void DrawCurves(kvwin::HDC dc, int originX, int originY, int first, int last) const;
+  void DrawResponseLayer();
 
   kvwin::HDC target_;
   PlotArea plot_;
   OwnedMemoryDc saved_;
+  OwnedMemoryDc responseLayer_;  // the response curves over transparent pixels
+  bool responseLayerCurrent_ = false;
   GraphCurve curves_[kGraphSlotCount];
   GraphCurve spare_;
 };

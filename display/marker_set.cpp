@@ -1,6 +1,7 @@
 #include "display/marker_set.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "widgets/gdiplus_brush.h"
@@ -37,6 +38,11 @@ MarkerSet::MarkerSet(HDC backBuffer, const PlotArea& plot)
       plot_(plot),
       labelFont_(CreateGdiPlusFont(kLabelFamily, kLabelSize, kFontRegular, kFontUnitPixel)) {
   saved_.CreateCompatible(backBuffer, plot_.right - plot_.left, plot_.bottom - plot_.top);
+  // The layer spans the back buffer from its origin to the plot's far
+  // corner, so that markers draw at the same coordinates on both.
+  targetWidth_ = plot_.right;
+  targetHeight_ = plot_.bottom;
+  layer_.CreateCompatible(backBuffer, targetWidth_, targetHeight_);
   for (int m = 0; m < kMarkerCount; ++m) Place(m, 1000.0, 0.0);
 }
 
@@ -52,6 +58,7 @@ void MarkerSet::PlaceAtPixel(int m, int x, int y) {
   if (!Valid(m)) return;
   Marker& marker = markers_[m];
   const POINT at = OnPlot(x, y);
+  if (at.x != marker.x || at.y != marker.y) Changed();
   marker.x = at.x;
   marker.y = at.y;
   marker.drawRect = RECT{at.x - kMarkerHalfSize, at.y - kMarkerHalfSize,
@@ -72,6 +79,8 @@ void MarkerSet::Place(int m, double hz, double levelDb) {
 void MarkerSet::SetLabel(int m, const char* label) {
   if (!Valid(m)) return;
   Marker& marker = markers_[m];
+  if (std::strncmp(marker.label, label, sizeof marker.label) == 0 && marker.labelWidth > 0) return;
+  Changed();
   std::snprintf(marker.label, sizeof marker.label, "%s", label);
   marker.labelWidth = marker.labelHeight = 0;
   GdiPlusGraphics graphics(target_);
@@ -87,6 +96,7 @@ void MarkerSet::SetLabel(int m, const char* label) {
 
 void MarkerSet::SetVisibility(int m, int shown, int showOnHover) {
   if (!Valid(m)) return;
+  if (markers_[m].shown != shown) Changed();
   markers_[m].shown = shown;
   markers_[m].showOnHover = showOnHover;
 }
@@ -125,12 +135,8 @@ void MarkerSet::DrawMarker(GpGraphics* graphics, const Marker& marker) const {
   if (brush.get()) GdipDrawString(graphics, wide, length, labelFont_.get(), &layout, nullptr, brush.get());
 }
 
-void MarkerSet::Draw() {
-  if (saved_.dc()) {
-    BitBlt(target_, plot_.left, plot_.top, plot_.right - plot_.left, plot_.bottom - plot_.top,
-           saved_.dc(), 0, 0, SRCCOPY);
-  }
-  GdiPlusGraphics graphics(target_);
+void MarkerSet::DrawMarkers(HDC dc) const {
+  GdiPlusGraphics graphics(dc);
   GpGraphics* g = graphics.get();
   if (!g) return;
   GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
@@ -139,6 +145,27 @@ void MarkerSet::Draw() {
     if (m != dragged_ && markers_[m].shown) DrawMarker(g, markers_[m]);
   }
   if (Valid(dragged_) && markers_[dragged_].shown) DrawMarker(g, markers_[dragged_]);
+}
+
+void MarkerSet::Draw() {
+  if (saved_.dc()) {
+    BitBlt(target_, plot_.left, plot_.top, plot_.right - plot_.left, plot_.bottom - plot_.top,
+           saved_.dc(), 0, 0, SRCCOPY);
+  }
+  if (!layer_.dc()) {
+    DrawMarkers(target_);
+    return;
+  }
+  if (!layerCurrent_) {
+    GdiPlusGraphics graphics(layer_.dc());
+    if (graphics.get()) GdipGraphicsClear(graphics.get(), 0x00000000);
+    DrawMarkers(layer_.dc());
+    layerCurrent_ = true;
+  }
+  const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(target_, plot_.left, plot_.top, plot_.right - plot_.left, plot_.bottom - plot_.top,
+             layer_.dc(), plot_.left, plot_.top, plot_.right - plot_.left, plot_.bottom - plot_.top,
+             over);
 }
 
 int MarkerSet::MarkerAt(int x, int y) const {
@@ -160,20 +187,29 @@ int MarkerSet::MarkerAt(int x, int y) const {
 }
 
 int MarkerSet::Grab(int x, int y) {
-  dragged_ = MarkerAt(x, y);
+  const int at = MarkerAt(x, y);
+  if (at != dragged_) Changed();
+  dragged_ = at;
   if (dragged_ < 0) return -1;
   Marker& grabbed = markers_[dragged_];
   grabOffset_ = POINT{x - grabbed.x, y - grabbed.y};
+  if (grabbed.hot != 1) Changed();
   grabbed.hot = 1;
   for (int m = 0; m < kMarkerCount; ++m) {
-    if (m != dragged_ && markers_[m].showOnHover) markers_[m].shown = 0;
+    if (m != dragged_ && markers_[m].showOnHover && markers_[m].shown) {
+      markers_[m].shown = 0;
+      Changed();
+    }
   }
   return dragged_;
 }
 
 void MarkerSet::Hover(int x, int y) {
   for (Marker& marker : markers_) {
-    if (marker.showOnHover) marker.shown = Contains(marker.hitRect, x, y) ? 1 : 0;
+    if (!marker.showOnHover) continue;
+    const int shown = Contains(marker.hitRect, x, y) ? 1 : 0;
+    if (shown != marker.shown) Changed();
+    marker.shown = shown;
   }
   hovered_ = MarkerAt(x, y);
 }
@@ -186,7 +222,11 @@ POINT MarkerSet::DragTarget(int x, int y) const {
 }
 
 void MarkerSet::Release() {
-  for (Marker& marker : markers_) marker.hot = 0;
+  for (Marker& marker : markers_) {
+    if (marker.hot) Changed();
+    marker.hot = 0;
+  }
+  if (dragged_ != -1) Changed();
   dragged_ = -1;
 }
 

@@ -14,7 +14,9 @@
 // index outside 0..7 is ignored everywhere.
 //
 // The set keeps a copy of the plot area as the graph last drew it, so that
-// markers can be moved and redrawn without drawing the curves again.
+// markers can be moved and redrawn without drawing the curves again, and the
+// markers themselves over transparent pixels, drawn again only when one of
+// them changes (an analyser tick lays them over the new graph as they are).
 //
 // [user-interface thread] Needs GDI+ started.
 #pragma once
@@ -97,6 +99,10 @@ class MarkerSet {
 
  private:
   void DrawMarker(kvwin::GpGraphics* graphics, const Marker& marker) const;
+  // Every shown marker, the dragged one last, onto `dc` (back buffer
+  // coordinates).
+  void DrawMarkers(kvwin::HDC dc) const;
+  void Changed() { layerCurrent_ = false; }
   // The position kept where the whole circle lies on the plot.
   kvwin::POINT OnPlot(int x, int y) const;
   bool Inside(float left, float top, float width, float height) const;
@@ -104,6 +110,10 @@ class MarkerSet {
   kvwin::HDC target_;
   PlotArea plot_;
   OwnedMemoryDc saved_;
+  OwnedMemoryDc layer_;  // the markers over transparent pixels, back buffer sized
+  bool layerCurrent_ = false;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
   GdiPlusFont labelFont_;
   Marker markers_[kMarkerCount];
   int dragged_ = -1;

@@ -59,9 +59,24 @@ KVWIN_API BOOL DeleteObject(HGDIOBJ object);
 KVWIN_API int GetObjectA(HGDIOBJ object, int size, void* out);
 KVWIN_API DWORD GetObjectType(HGDIOBJ object);
 
+// How AlphaBlend combines: AC_SRC_OVER with the source's own (premultiplied)
+// alpha, AC_SRC_ALPHA, scaled by SourceConstantAlpha.
+struct BLENDFUNCTION {
+  BYTE BlendOp;
+  BYTE BlendFlags;
+  BYTE SourceConstantAlpha;
+  BYTE AlphaFormat;
+};
+constexpr BYTE AC_SRC_OVER = 0x00;
+constexpr BYTE AC_SRC_ALPHA = 0x01;
+
 // Drawing.
 KVWIN_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                       DWORD rop);
+// The source rectangle laid over the destination by its alpha (source over
+// destination); only equal sizes, no stretching (FALSE otherwise).
+KVWIN_API BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                          int srcWidth, int srcHeight, BLENDFUNCTION blend);
 KVWIN_API int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 KVWIN_API BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 KVWIN_API BOOL LineTo(HDC dc, int x, int y);

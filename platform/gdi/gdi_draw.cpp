@@ -127,6 +127,27 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
   return cr ? TRUE : FALSE;
 }
 
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                int srcWidth, int srcHeight, BLENDFUNCTION blend) {
+  if (blend.BlendOp != AC_SRC_OVER || width != srcWidth || height != srcHeight) return FALSE;
+  DcPtr d = FindDc(dest);
+  DcPtr s = FindDc(src);
+  if (!d || !s || width <= 0 || height <= 0) return d && s ? TRUE : FALSE;
+  cairo_surface_t* source = DcSurface(*s);
+  if (!source || source == DcSurface(*d)) return FALSE;
+  cairo_t* cr = CreateDcContext(*d);
+  if (!cr) return FALSE;
+  // Without AC_SRC_ALPHA the source counts as opaque.
+  cairo_set_operator(cr, (blend.AlphaFormat & AC_SRC_ALPHA) ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, source, x - srcX, y - srcY);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, blend.SourceConstantAlpha / 255.0);
+  cairo_destroy(cr);
+  return TRUE;
+}
+
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   DcPtr d = FindDc(dc);
   GdiObjectPtr b = FindGdiObject(brush);
