@@ -57,6 +57,11 @@ void Crossover::ApplyChannelImage(int channel, const ChannelSettings& image) {
   ApplyImage(channel, ImageOfChannel(image));
 }
 
+void Crossover::ApplyChannelImage(int channel, const ChannelImage& image) {
+  if (!ValidChannel(channel)) return;
+  ApplyImage(channel, image);
+}
+
 // The fixed order: channel switches first; per band the shape (activity,
 // prototype, slope, kind) before the frequencies whose limits depend on it,
 // then levels and switches; the crossover locks last, once both edges of

@@ -105,6 +105,7 @@ class Crossover {
   void StorePreset(int preset, int channel);
   void RecallPreset(int channel, int preset);
   void ApplyChannelImage(int channel, const ChannelSettings& image);
+  void ApplyChannelImage(int channel, const ChannelImage& image);
 
   // Designs every band for the current sample rate (inside the host bracket).
   void DesignBandFilters();

@@ -28,7 +28,7 @@ enum HostOpcode : std::int32_t {
   kHostGetPinFormat = 8,       // a: 0, b: zero-filled PinFormat* for the host to fill
   kHostGetFact = 11,           // a: 0 block size, 1 sample rate; b: 1
   kHostWriteState = 13,        // a: byte count, b: address of the bytes
-  kHostReadState = 14,         // a: byte count, b: address to fill
+  kHostReadState = 14,         // a: byte count, b: address to fill; result 1 when filled whole
   kHostIntegerWidth = 17,      // a: 1, b: 0; result 2 when integer samples are 32-bit
   kHostAnnounceParameter = 27, // a: 1 (0 for "Pin Type"), b: ParamDescriptor*
   kHostParameterChanged = 29,  // a: parameter index, b: 0

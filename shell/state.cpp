@@ -1,7 +1,6 @@
 // The stored state: SaveState and LoadState through opcodes 13 and 14.
-#include <memory>
-#include <new>
 
+#include "engine/channel_image.h"
 #include "shell/plug_in.h"
 #include "shell/state_stream.h"
 
@@ -17,10 +16,12 @@ class CallbackTransport final : public StateTransport {
       callback_(effect_, kv::kHostWriteState, count, reinterpret_cast<std::intptr_t>(bytes));
     }
   }
-  void Read(std::uint8_t* bytes, std::int32_t count) override {
-    if (callback_ != nullptr) {
-      callback_(effect_, kv::kHostReadState, count, reinterpret_cast<std::intptr_t>(bytes));
-    }
+  // The host answers 1 when it filled the whole item; anything else means
+  // the stored state ended early.
+  bool Read(std::uint8_t* bytes, std::int32_t count) override {
+    if (callback_ == nullptr) return false;
+    return callback_(effect_, kv::kHostReadState, count, reinterpret_cast<std::intptr_t>(bytes)) ==
+           1;
   }
 
  private:
@@ -41,28 +42,32 @@ void PlugIn::LoadState() {
   CallbackTransport transport(this, callback_);
   CrossoverSettings& s = crossover_.settings();
 
-  // Applying one channel must not change the other: link off until the end.
-  const std::int32_t link = s.linkChannels;
-  s.linkChannels = 0;
+  // Every item is read before anything is applied: a stored state that is
+  // not whole (an empty stream, a truncated project) changes nothing. The
+  // images start as the present settings, so that a value the stream cannot
+  // give stays as it was.
+  DisplayToggles toggles = displayToggles();
+  EditorUiState ui = editor_->uiState();
+  PresetRecord presets[kPresetCount];
+  for (int p = 0; p < kPresetCount; ++p) presets[p] = s.presets[p];
+  ChannelImage images[kChannelCount];
+  bool whole = ReadStateHeader(transport, toggles, ui, presets);
+  for (int ch = 0; ch < kChannelCount; ++ch) {
+    images[ch] = ImageOfChannel(s.channels[ch]);
+    if (!ReadChannelItems(transport, images[ch])) whole = false;
+  }
+  if (!whole) return;
 
   // The display takes its toggles, the editor its delay units; the selected
   // preset is shown once the channels are in place.
-  DisplayToggles toggles = displayToggles();
-  EditorUiState ui = editor_->uiState();
-  ReadStateHeader(transport, toggles, ui, s.presets);
   SetDisplayToggles(toggles);
   for (int b = 0; b < kBandCount; ++b) editor_->uiState().delayInMs[b] = ui.delayInMs[b];
+  for (int p = 0; p < kPresetCount; ++p) s.presets[p] = presets[p];
 
-  // A channel image is large (the band records carry their spectrum
-  // histories), so it lives on the heap; it starts as the channel's present
-  // settings so that a value the stream cannot give stays as it was.
-  std::unique_ptr<ChannelSettings> image(new (std::nothrow) ChannelSettings);
-  for (int ch = 0; ch < kChannelCount; ++ch) {
-    if (image == nullptr) break;
-    *image = s.channels[ch];
-    ReadChannelItems(transport, *image);
-    crossover_.ApplyChannelImage(ch, *image);
-  }
+  // Applying one channel must not change the other: link off until the end.
+  const std::int32_t link = s.linkChannels;
+  s.linkChannels = 0;
+  for (int ch = 0; ch < kChannelCount; ++ch) crossover_.ApplyChannelImage(ch, images[ch]);
 
   crossover_.SetLinkChannels(link);
   crossover_.DesignBandFilters();

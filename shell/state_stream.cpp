@@ -41,35 +41,42 @@ class ItemWriter {
 };
 
 // Reads each item into a zeroed buffer, so that a host that fills less
-// leaves zeros rather than stale stack bytes.
+// leaves zeros rather than stale stack bytes, and remembers whether every
+// item came whole.
 class ItemReader {
  public:
   explicit ItemReader(StateTransport& transport) : transport_(transport) {}
+  bool whole() const { return whole_; }
 
   std::int32_t Int32() {
     std::uint8_t bytes[4] = {};
-    transport_.Read(bytes, sizeof bytes);
+    Take(bytes, sizeof bytes);
     return LoadInt32(bytes);
   }
   double Double() {
     std::uint8_t bytes[8] = {};
-    transport_.Read(bytes, sizeof bytes);
+    Take(bytes, sizeof bytes);
     return LoadDouble(bytes);
   }
   template <int N>
   void Int32Array(std::int32_t (&v)[N]) {
     std::uint8_t bytes[4 * N] = {};
-    transport_.Read(bytes, sizeof bytes);
+    Take(bytes, sizeof bytes);
     for (int i = 0; i < N; ++i) v[i] = LoadInt32(bytes + 4 * i);
   }
   PresetRecord Preset() {
     std::uint8_t bytes[kPresetRecordBytes] = {};
-    transport_.Read(bytes, sizeof bytes);
+    Take(bytes, sizeof bytes);
     return DecodePresetRecord(bytes);
   }
 
  private:
+  void Take(std::uint8_t* bytes, std::int32_t count) {
+    if (!transport_.Read(bytes, count)) whole_ = false;
+  }
+
   StateTransport& transport_;
+  bool whole_ = true;
 };
 
 void KeepIfIn(std::int32_t stored, std::int32_t lowest, std::int32_t highest, std::int32_t& value) {
@@ -117,7 +124,7 @@ void WriteChannelItems(StateTransport& transport, const ChannelSettings& channel
   w.Int32Array(channel.crossoverLock);
 }
 
-void ReadStateHeader(StateTransport& transport, DisplayToggles& toggles, EditorUiState& editorUi,
+bool ReadStateHeader(StateTransport& transport, DisplayToggles& toggles, EditorUiState& editorUi,
                      PresetRecord (&presets)[kPresetCount]) {
   ItemReader r(transport);
   toggles.fft = AsOnOff(r.Int32());
@@ -130,11 +137,12 @@ void ReadStateHeader(StateTransport& transport, DisplayToggles& toggles, EditorU
   std::int32_t delayInMs[kBandCount];
   r.Int32Array(delayInMs);
   for (int b = 0; b < kBandCount; ++b) editorUi.delayInMs[b] = AsOnOff(delayInMs[b]);
+  return r.whole();
 }
 
-void ReadChannelItems(StateTransport& transport, ChannelSettings& image) {
+bool ReadChannelItems(StateTransport& transport, ChannelImage& image) {
   ItemReader r(transport);
-  for (BandSettings& band : image.bands) {
+  for (ChannelImage::Band& band : image.bands) {
     KeepIfFinite(r.Double(), band.lowFreq);
     KeepIfFinite(r.Double(), band.highFreq);
     KeepIfFinite(r.Double(), band.gainDb);
@@ -149,6 +157,7 @@ void ReadChannelItems(StateTransport& transport, ChannelSettings& image) {
   KeepIfFinite(r.Double(), image.masterGainDb);
   image.muteAll = r.Int32();
   r.Int32Array(image.crossoverLock);
+  return r.whole();
 }
 
 }  // namespace trivo

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/channel_image.h"
 #include "engine/settings.h"
 #include "setups/ui_state.h"
 
@@ -28,8 +29,9 @@ class StateTransport {
  public:
   virtual ~StateTransport() = default;
   virtual void Write(const std::uint8_t* bytes, std::int32_t count) = 0;
-  // Fills count bytes with the next bytes of the stored state.
-  virtual void Read(std::uint8_t* bytes, std::int32_t count) = 0;
+  // Fills count bytes with the next bytes of the stored state; false when the
+  // stored state had fewer than count bytes left.
+  virtual bool Read(std::uint8_t* bytes, std::int32_t count) = 0;
 };
 
 // Items 1-10.
@@ -39,11 +41,13 @@ void WriteStateHeader(StateTransport& transport, const DisplayToggles& toggles,
 void WriteChannelItems(StateTransport& transport, const ChannelSettings& channel);
 
 // Items 1-10, taken as stored; a toggle, selected preset or delay-unit choice
-// outside its values leaves the value that was there before.
-void ReadStateHeader(StateTransport& transport, DisplayToggles& toggles, EditorUiState& editorUi,
+// outside its values leaves the value that was there before. False when an
+// item was not read whole.
+bool ReadStateHeader(StateTransport& transport, DisplayToggles& toggles, EditorUiState& editorUi,
                      PresetRecord (&presets)[kPresetCount]);
 // One channel's items into image; a frequency or gain that is not finite
 // leaves the value that was in image before. The setters clamp the rest.
-void ReadChannelItems(StateTransport& transport, ChannelSettings& image);
+// False when an item was not read whole.
+bool ReadChannelItems(StateTransport& transport, ChannelImage& image);
 
 }  // namespace trivo

@@ -191,8 +191,9 @@ TEST_F(StoredState, LoadRestoresEverythingAndEachChannelItsOwnUnderLink) {
 }
 
 // Stored values outside their domain: an on/off choice other than 0 reads as
-// on, a preset selection out of range keeps the present one, a frequency that is not finite keeps the present one, and a
-// stream that ends early reads as zeros that the setters clamp.
+// on, a preset selection out of range keeps the present one, a frequency that
+// is not finite keeps the present one, and a stream that ends early leaves
+// every value as it was.
 TEST_F(StoredState, DamagedStreamsLeaveEveryValueUsable) {
   effect->SaveState();
   const std::vector<std::uint8_t> good = host.state;
@@ -225,6 +226,44 @@ TEST_F(StoredState, DamagedStreamsLeaveEveryValueUsable) {
     }
   }
   EXPECT_EQ(host.readSizes.size(), 2u * 96u) << "every item is still asked for";
+}
+
+// A stored state shorter than the 1224 bytes written (an empty stream, a
+// truncated project, one byte short) changes nothing: what a save writes
+// afterwards is byte for byte what it wrote before, no host notice is sent,
+// and every item is still asked for. The whole state then loads.
+TEST_F(StoredState, StateThatIsNotWholeChangesNothing) {
+  Configure();
+  host.state.clear();
+  effect->SaveState();
+  const std::vector<std::uint8_t> saved = host.state;
+  ASSERT_EQ(saved.size(), 1224u);
+  ChangeEverything();
+  host.state.clear();
+  effect->SaveState();
+  const std::vector<std::uint8_t> changed = host.state;
+  ASSERT_NE(changed, saved);
+
+  for (const std::size_t length : {0u, 1u, 100u, 760u, 1000u, 1223u}) {
+    SCOPED_TRACE(length);
+    host.Clear();
+    host.readSizes.clear();
+    host.readPosition = 0;
+    host.state.assign(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(length));
+    effect->LoadState();
+    EXPECT_EQ(host.readSizes, ExpectedItemSizes());
+    EXPECT_TRUE(host.Notices().empty());
+    host.state.clear();
+    effect->SaveState();
+    EXPECT_EQ(host.state, changed);
+  }
+
+  host.readPosition = 0;
+  host.state = saved;
+  effect->LoadState();
+  host.state.clear();
+  effect->SaveState();
+  EXPECT_EQ(host.state, saved) << "a whole state loads";
 }
 
 }  // namespace

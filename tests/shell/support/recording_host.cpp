@@ -84,9 +84,11 @@ std::int32_t RecordingHost::Answer(kv::KVEffect*, std::int32_t opcode, std::intp
     case 14: {
       auto* p = reinterpret_cast<std::uint8_t*>(b);
       readSizes.push_back(static_cast<std::int32_t>(a));
-      for (std::intptr_t i = 0; i < a && readPosition < state.size(); ++i) {
-        p[i] = state[readPosition++];
+      std::intptr_t filled = 0;
+      for (; filled < a && readPosition < state.size(); ++filled) {
+        p[filled] = state[readPosition++];
       }
+      result = filled == a ? 1 : 0;
       break;
     }
     case 17:

@@ -41,7 +41,8 @@ class RecordingHost {
   std::int32_t pinSampleCount = 512;  // what opcode 8 reports
   std::int32_t pinFormatFlags = 0x02;
 
-  // The stored state: opcode 13 appends, opcode 14 reads from readPosition.
+  // The stored state: opcode 13 appends, opcode 14 reads from readPosition
+  // and answers 1 when it filled the whole item.
   std::vector<std::uint8_t> state;
   std::size_t readPosition = 0;
   std::vector<std::int32_t> writeSizes;  // byte count of each opcode 13 item
