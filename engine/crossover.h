@@ -139,6 +139,8 @@ class Crossover {
   // asked, for the bands [firstBand, lastBand] of the channels [firstCh, lastCh].
   void ResetBandMemories(int firstCh, int lastCh, int firstBand, int lastBand, bool delayLines);
   void ApplyImage(int ch, const ChannelImage& image);
+  void ApplyImageToChannel(int ch, const ChannelImage& image);
+  void SetImageEdges(int ch, int band, const ChannelImage& image, Propagation how);
   void RefreshAfter(int result);
 
   HostPort& host_;

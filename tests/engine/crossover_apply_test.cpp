@@ -125,8 +125,11 @@ TEST(CrossoverApply, ChannelImageReadsOnlySettingsAndKeepsTheLockRules) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(right.bands[2].delayLine[i], 0);
   EXPECT_EQ(right.bands[2].outputBlock, nullptr);
   EXPECT_LE(right.bands[2].design.sectionCount, kMaxSections);
-  // Lock 3 joined band 4's low edge to band 3's high edge.
-  EXPECT_EQ(right.bands[3].lowFreq, right.bands[2].highFreq);
+  // Lock 3 is on as in the image, and each edge is the image's own: a
+  // whole-channel apply reproduces the image (a saved channel whose locked
+  // neighbour's limits kept an edge from following comes back as saved).
+  EXPECT_EQ(right.bands[2].highFreq, 2500);
+  EXPECT_EQ(right.bands[3].lowFreq, 3000);
 }
 
 TEST(CrossoverApply, StoreWritesThePresetAloneAndRecallAppliesIt) {
