@@ -65,16 +65,23 @@ void PrepareCrossfade(const ChannelSettings& channel, ProcessingBuffers& buffers
   }
 }
 
-void ProcessBand(const CrossoverSettings& settings, const ChannelSettings& channel, BandSettings& band,
+// The switches that silence or bypass a channel's bands, each read once per
+// block.
+struct BlockSwitches {
+  bool bypass;
+  bool silent;  // mute or the channel's mute all
+};
+
+void ProcessBand(const BlockSwitches& switches, double masterGainLinear, BandSettings& band,
                  const ProcessingBuffers& buffers, double inverseFullScale, int n) {
-  if (settings.bypass) {
+  if (switches.bypass) {
     VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
-  } else if (settings.mute || !band.active || channel.muteAll) {
+  } else if (switches.silent || !band.active) {
     // The filter memories and a pending crossfade wait for the band's return.
     VecSet(0.0, band.outputBlock, n);
   } else {
     FilterBand(band, buffers, n);
-    ApplyBandGain(band, channel.masterGainLinear, n);
+    ApplyBandGain(band, masterGainLinear, n);
     DelayBand(band, buffers.scratchBlock, n);
   }
   CaptureBand(band, inverseFullScale, n);
@@ -109,6 +116,16 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
   if (sampleRate < 0) return;
   if (inputs == nullptr || outputs == nullptr || !BuffersPresent(buffers, settings)) return;
   DenormalGuard guard;
+  // The plain settings that the user-interface thread may change meanwhile
+  // are each read once: one block sees one value of each.
+  BlockSwitches switches[kChannelCount];
+  double masterGainLinear[kChannelCount];
+  const bool bypass = settings.bypass != 0;
+  const bool mute = settings.mute != 0;
+  for (int c = 0; c < kChannelCount; ++c) {
+    switches[c] = BlockSwitches{bypass, mute || settings.channels[c].muteAll != 0};
+    masterGainLinear[c] = settings.channels[c].masterGainLinear;
+  }
 
   // A block longer than the buffers goes through in pieces of their length,
   // exactly as the same samples in blocks of that length would.
@@ -126,7 +143,9 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
       if (n <= 0) continue;
       ReadChannelInput(inputs[c], offset, buffers.inputBlock, n);
       PrepareCrossfade(channel, buffers, n);
-      for (BandSettings& band : channel.bands) ProcessBand(settings, channel, band, buffers, inverseFullScale, n);
+      for (BandSettings& band : channel.bands) {
+        ProcessBand(switches[c], masterGainLinear[c], band, buffers, inverseFullScale, n);
+      }
       // The left pins of a piece are complete before the right input is read.
       WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n);
     }

@@ -67,7 +67,11 @@ int Crossover::SetHighFrequency(int ch, int band, double v, Propagation how) {
 }
 
 void Crossover::ChangeSampleRate(int rate) {
-  sampleRate_ = rate;
+  {
+    // Process reads the rate.
+    CriticalChange bracket(host_);
+    sampleRate_ = rate;
+  }
   const double half = rate / 2.0;
   for (int ch = 0; ch < kChannelCount; ++ch) {
     for (int band = 0; band < kBandCount; ++band) {

@@ -3,11 +3,16 @@
 // each band carries (its designed filter, delay line, output block and the
 // history the spectrum analyser reads). Every field is written only by its
 // setter (engine/crossover.h) after construction.
+//
+// The plain values that Process reads without the host's bracket (gains,
+// polarity, the switches) are RelaxedValues: the setters write them on the
+// user-interface thread while Process may be running.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/design/filter_section.h"
+#include "engine/relaxed_value.h"
 #include "engine/spectrum_capture.h"
 
 namespace trivo {
@@ -52,8 +57,8 @@ struct BandSettings {
   double lowFreq = 0;   // Hz; cutoff of a High Pass, lower edge of a Band Pass
   double highFreq = 0;  // Hz; cutoff of a Low Pass, upper edge of a Band Pass
   double gainDb = 0;
-  double gainLinear = 1;
-  std::int32_t invertPhase = 0;
+  RelaxedValue<double> gainLinear = 1;
+  RelaxedValue<std::int32_t> invertPhase = 0;
   std::int32_t bandLock = 0;  // editor-only protection of the band
   std::int32_t delaySamples = 0;
   double* delayLine = nullptr;  // delaySamples values, owned
@@ -64,13 +69,13 @@ struct BandSettings {
   std::int32_t slopeOrder = 4;  // filter order; 6 dB/oct per order; stored without validation
   double* outputBlock = nullptr;  // block buffer, owned
   SpectrumCapture capture;  // written by Process, read by the analyser
-  std::int32_t active = 1;
+  RelaxedValue<std::int32_t> active = 1;
 };
 
 struct ChannelSettings {
-  std::int32_t muteAll = 0;
+  RelaxedValue<std::int32_t> muteAll = 0;
   double masterGainDb = 0;
-  double masterGainLinear = 1;
+  RelaxedValue<double> masterGainLinear = 1;
   std::int32_t crossoverLock[kLockCount] = {0, 0, 0};
   BandSettings bands[kBandCount];
 };
@@ -96,8 +101,8 @@ struct PresetRecord {
 };
 
 struct CrossoverSettings {
-  std::int32_t bypass = 0;
-  std::int32_t mute = 0;
+  RelaxedValue<std::int32_t> bypass = 0;
+  RelaxedValue<std::int32_t> mute = 0;
   std::int32_t linkChannels = 0;
   std::int32_t currentChannel = 1;  // 1..2
   std::int32_t currentBand = 1;     // 1..4
