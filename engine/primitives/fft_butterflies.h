@@ -3,7 +3,14 @@
 // vector variant repeats exactly this arithmetic lane by lane.
 #pragma once
 
+#include "engine/primitives/isa_namespace.h"
+
 namespace trivo {
+// The processor variants compiled with other instruction sets (-mavx2)
+// include this header too: each instruction set gets its own functions
+// (isa_namespace.h), with internal linkage besides.
+inline namespace TRIVO_ISA_NAMESPACE {
+namespace {
 
 // Radix-4 decimation in frequency, forward sign:
 //   y0 = (a + c) + (b + d)
@@ -31,7 +38,8 @@ inline void Radix4Butterfly(const double xr[4], const double xi[4], const double
 }
 
 // The same butterfly when every twiddle is W^0 = 1.
-inline void Radix4ButterflyUnit(const double xr[4], const double xi[4], double yr[4], double yi[4]) {
+inline void Radix4ButterflyUnit(const double xr[4], const double xi[4], double yr[4],
+                                double yi[4]) {
   const double apcR = xr[0] + xr[2], apcI = xi[0] + xi[2];
   const double amcR = xr[0] - xr[2], amcI = xi[0] - xi[2];
   const double bpdR = xr[1] + xr[3], bpdI = xi[1] + xi[3];
@@ -50,8 +58,8 @@ inline void Radix4ButterflyUnit(const double xr[4], const double xi[4], double y
 // (c = 0..3) on x[c], x[4 + c], x[8 + c], x[12 + c] with the six twiddles
 // w1 + 6c gives u[c][r]. Layer two: butterfly r on u[0][r] .. u[3][r] with
 // twiddles w2 (unit twiddles when w2 is null) gives y[4r' + r] as output r'.
-inline void Radix16Group(const double xr[16], const double xi[16], const double w1[24], const double* w2,
-                         double yr[16], double yi[16]) {
+inline void Radix16Group(const double xr[16], const double xi[16], const double w1[24],
+                         const double* w2, double yr[16], double yi[16]) {
   double inR[4], inI[4], uR[4][4], uI[4][4];
   for (int c = 0; c < 4; ++c) {
     for (int k = 0; k < 4; ++k) {
@@ -108,4 +116,6 @@ inline const double* Radix16Twiddles(const double* tw1, const double* tw2, int m
   return w2;
 }
 
+}  // namespace
+}  // namespace TRIVO_ISA_NAMESPACE
 }  // namespace trivo
