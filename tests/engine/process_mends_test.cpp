@@ -231,6 +231,27 @@ TEST(ProcessFilterRecoveryTest, NonFiniteMemoriesResetOnTheNextBlock) {
   }
 }
 
+// A memory that holds an infinity and no NaN (the infinity case above leaves
+// NaN beside it, which a NaN-only check would also catch): the next block
+// starts from rest, the impulse ringing as 0.5^i on every sample.
+TEST(ProcessFilterRecoveryTest, AnInfiniteMemoryIsResetWithoutANaNBesideIt) {
+  for (double poison : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(poison);
+    ProcessRig rig;
+    rig.Allocate(kBlock);
+    PinBank pins(kBlock);
+    pins.SetOutputCount(kBlock);
+    rig.InstallCurrent(1, 0, {Section({1.0}, {1.0, -0.5})});
+    rig.SetCurrentMemory(1, 0, 0, {poison, 0.0, 0.0, 0.0});
+    std::vector<double> impulse(kBlock, 0.0);
+    impulse[0] = 1.0;
+    pins.SetInput(1, impulse);
+    Process(rig, pins);
+    const std::vector<double> out = pins.Output(4, kBlock);
+    for (int i = 0; i < kBlock; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], std::ldexp(1.0, -i)) << i;
+  }
+}
+
 TEST(ProcessFilterRecoveryTest, FiniteMemoriesAreKept) {
   ProcessRig rig;
   rig.Allocate(kBlock);

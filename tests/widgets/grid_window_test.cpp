@@ -3,6 +3,7 @@
 // long text shortened at a word boundary).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/list_box_probe.h"
 #include "widgets/grid_window.h"
@@ -135,6 +136,39 @@ std::string ShortenedAtAWord(const std::string& text, int width) {
   return best;
 }
 
+// `text` drawn with DrawText alone onto a white width x height bitmap in the
+// grid's font (Palatino, 14 pixels), black, single line, vertically centred
+// in the first 80-pixel cell of a 14-pixel row, `indent` pixels in; as 0xRRGGBB.
+std::vector<std::uint32_t> TextDrawnByHand(const std::string& text, int width, int height, int indent) {
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  const HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, white);
+  const HFONT font = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Palatino");
+  const HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  RECT cell{indent, 0, 81, 15};
+  DrawTextA(dc, text.c_str(), -1, &cell, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      pixels.push_back(RgbOfColorref(c));
+    }
+  }
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(font);
+  DeleteObject(white);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
 TEST_F(GridWindowTest, TextLongerThanItsCellEndsInAnEllipsisAtAWordBoundary) {
   const std::string text = "alpha beta gamma delta epsilon zeta";
   GridWindow grid(Parent(), 0, 0, 240, 14, 1);
@@ -145,14 +179,14 @@ TEST_F(GridWindowTest, TextLongerThanItsCellEndsInAnEllipsisAtAWordBoundary) {
   ASSERT_GT(ink.right, ink.left) << "some text is drawn";
   EXPECT_LE(ink.right, 82) << "nothing beyond the 80-pixel cell";
 
-  // The same cell drawn by hand with the shortened text.
+  // The cell drawn by hand, without the grid: the shortened text in black
+  // on white, two pixels in from the cell's left edge, centred in the
+  // 14-pixel row (cell rectangle 0..81 x 0..15, the grid lines white).
   const std::string expected = ShortenedAtAWord(text, 79);
   ASSERT_NE(expected, "...");
   ASSERT_NE(expected.find(' '), std::string::npos) << "more than one word fits: " << expected;
-  GridWindow reference(Parent(), 0, 100, 240, 114, 1);
-  reference.SetCellText(0, expected.c_str());
-  reference.Paint(1);
-  EXPECT_EQ(PixelDifference(shown.pixels, Capture(reference.window()).pixels, shown.width), "")
+  EXPECT_EQ(PixelDifference(shown.pixels, TextDrawnByHand(expected, shown.width, shown.height, 2), shown.width),
+            "")
       << "shown as \"" << expected << "\"";
 }
 
