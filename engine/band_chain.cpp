@@ -52,10 +52,13 @@ void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n) {
   design.filteredSinceStart = 1;
 }
 
-void ApplyBandGain(BandSettings& band, double masterGainLinear, int n) {
-  double gain = masterGainLinear * band.gainLinear;
-  if (band.invertPhase == 1) gain = -gain;
-  VecMulConstInPlace(gain, band.outputBlock, n);
+double BandGainFactor(const BandSettings& band, double masterGainLinear) {
+  const double gain = masterGainLinear * band.gainLinear;
+  return band.invertPhase == 1 ? -gain : gain;
+}
+
+void ApplyBandGain(BandSettings& band, double factor, int n) {
+  VecMulConstInPlace(factor, band.outputBlock, n);
 }
 
 void DelayBand(BandSettings& band, double* scratch, int n) {

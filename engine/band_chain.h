@@ -23,8 +23,11 @@ namespace trivo {
 // over n samples, and the pending flag is cleared.
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n);
 
-// outputBlock *= masterGain x gain, negated when invertPhase is 1.
-void ApplyBandGain(BandSettings& band, double masterGainLinear, int n);
+// The band's factor: masterGain x gain, negated when invertPhase is 1.
+double BandGainFactor(const BandSettings& band, double masterGainLinear);
+
+// outputBlock *= factor.
+void ApplyBandGain(BandSettings& band, double factor, int n);
 
 // Delays outputBlock by delaySamples across block boundaries through the
 // band's delay line; scratch holds at least n values.

@@ -65,23 +65,24 @@ void PrepareCrossfade(const ChannelSettings& channel, ProcessingBuffers& buffers
   }
 }
 
-// The switches that silence or bypass a channel's bands, each read once per
-// block.
-struct BlockSwitches {
+// What a band's block does by the plain settings, each read once per block
+// (the user-interface thread may change them meanwhile).
+struct BandSwitches {
   bool bypass;
-  bool silent;  // mute or the channel's mute all
+  bool silent;    // mute, the channel's mute all or the band off
+  double factor;  // master x band gain, with the polarity
 };
 
-void ProcessBand(const BlockSwitches& switches, double masterGainLinear, BandSettings& band,
-                 const ProcessingBuffers& buffers, double inverseFullScale, int n) {
+void ProcessBand(const BandSwitches& switches, BandSettings& band, const ProcessingBuffers& buffers,
+                 double inverseFullScale, int n) {
   if (switches.bypass) {
     VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
-  } else if (switches.silent || !band.active) {
+  } else if (switches.silent) {
     // The filter memories and a pending crossfade wait for the band's return.
     VecSet(0.0, band.outputBlock, n);
   } else {
     FilterBand(band, buffers, n);
-    ApplyBandGain(band, masterGainLinear, n);
+    ApplyBandGain(band, switches.factor, n);
     DelayBand(band, buffers.scratchBlock, n);
   }
   CaptureBand(band, inverseFullScale, n);
@@ -118,13 +119,17 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
   DenormalGuard guard;
   // The plain settings that the user-interface thread may change meanwhile
   // are each read once: one block sees one value of each.
-  BlockSwitches switches[kChannelCount];
-  double masterGainLinear[kChannelCount];
+  BandSwitches switches[kChannelCount][kBandCount];
   const bool bypass = settings.bypass != 0;
   const bool mute = settings.mute != 0;
   for (int c = 0; c < kChannelCount; ++c) {
-    switches[c] = BlockSwitches{bypass, mute || settings.channels[c].muteAll != 0};
-    masterGainLinear[c] = settings.channels[c].masterGainLinear;
+    const ChannelSettings& channel = settings.channels[c];
+    const bool channelSilent = mute || channel.muteAll != 0;
+    const double master = channel.masterGainLinear;
+    for (int b = 0; b < kBandCount; ++b) {
+      const BandSettings& band = channel.bands[b];
+      switches[c][b] = BandSwitches{bypass, channelSilent || !band.active, BandGainFactor(band, master)};
+    }
   }
 
   // A block longer than the buffers goes through in pieces of their length,
@@ -143,8 +148,8 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
       if (n <= 0) continue;
       ReadChannelInput(inputs[c], offset, buffers.inputBlock, n);
       PrepareCrossfade(channel, buffers, n);
-      for (BandSettings& band : channel.bands) {
-        ProcessBand(switches[c], masterGainLinear[c], band, buffers, inverseFullScale, n);
+      for (int b = 0; b < kBandCount; ++b) {
+        ProcessBand(switches[c][b], channel.bands[b], buffers, inverseFullScale, n);
       }
       // The left pins of a piece are complete before the right input is read.
       WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n);
