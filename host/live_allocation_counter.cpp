@@ -13,7 +13,13 @@
 #endif
 
 #if defined(TRIVO_SANITIZER_ALLOCATOR)
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+// GCC's sanitizers have the hook but Debian ships no header for it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+#endif
 #endif
 
 namespace trivo {
