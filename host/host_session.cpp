@@ -238,6 +238,11 @@ bool HostSession::TryProcess(kv::PinBuffer** inputs, kv::PinBuffer** outputs) {
   return RunProcess(inputs, outputs, false);
 }
 
+void HostSession::ClearNotices() {
+  changed_.clear();
+  modal_.clear();
+}
+
 PinSampleFormat HostSession::inputFormat(int pin) const {
   return inputFormats_.at(static_cast<std::size_t>(pin));
 }

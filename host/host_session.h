@@ -114,6 +114,9 @@ class HostSession {
   const std::vector<std::intptr_t>& modalNotices() const { return modal_; }
   int listReplacements() const { return listReplacements_; }
   const CriticalChangeLock& bracket() const { return bracket_; }
+  // [ui] Forgets the notices and modal notices so far (a long-running host
+  // that does not read them keeps them from growing without end).
+  void ClearNotices();
 
   // The host callback handed to LoadEffect.
   static std::int32_t Callback(kv::KVEffect* effect, std::int32_t opcode, std::intptr_t a,
