@@ -1,6 +1,6 @@
 #include "lv2/plugin/effect_thread.h"
 
-#include "platform/backend_control.h"
+#include "platform/backends/backend_control.h"
 
 namespace trivo::lv2 {
 namespace {

@@ -17,6 +17,16 @@ namespace kvwin {
 KVWIN_API BOOL SelectBackend(const char* name, const char* display = nullptr);
 KVWIN_API const char* CurrentBackendName();
 
+// Embedding in another program's window (x11): the top-level window's X
+// window becomes a child of the foreign X window `parent`, at its top-left
+// corner, from the next time it is shown (at once when it is shown); 0 makes
+// it a window of its own again. Its X window is destroyed and made anew at
+// each change, so the foreign window may go away once the embedding is undone.
+// FALSE under a backend without native windows or for a non-window.
+KVWIN_API BOOL EmbedInForeignWindow(HWND top, std::uintptr_t parent);
+// The X window that shows the top-level window while it is shown (x11), else 0.
+KVWIN_API std::uintptr_t NativeWindowOf(HWND top);
+
 // The window with its visible descendants composed into a new RGB24 image of
 // the window's outer size (caption included); the caller destroys it.
 KVWIN_API cairo_surface_t* ComposeWindowImage(HWND hwnd);

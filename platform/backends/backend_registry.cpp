@@ -5,6 +5,7 @@
 #include "platform/backends/backend_control.h"
 #include "platform/backends/presentation_backend.h"
 #include "platform/windows/clock.h"
+#include "platform/windows/window_object.h"
 
 namespace kvwin {
 namespace {
@@ -43,5 +44,15 @@ BOOL SelectBackend(const char* name, const char* display) {
 }
 
 const char* CurrentBackendName() { return Backend().Name(); }
+
+BOOL EmbedInForeignWindow(HWND top, std::uintptr_t parent) {
+  if (!FindWindowObject(top)) return FALSE;
+  PresentationBackend& backend = Backend();
+  if (std::strcmp(backend.Name(), "x11") != 0) return FALSE;
+  backend.SetForeignParent(top, parent);
+  return TRUE;
+}
+
+std::uintptr_t NativeWindowOf(HWND top) { return Backend().NativeWindow(top); }
 
 }  // namespace kvwin

@@ -28,6 +28,18 @@ class PresentationBackend {
   virtual void WaitForEvents(std::int64_t timeoutMs) = 0;
   // Ends a wait from another thread.
   virtual void Wake() = 0;
+  // Makes the native window of a top-level window a child of a foreign
+  // native window (another program's), or a window of its own again with 0.
+  // Backends without native windows ignore it.
+  virtual void SetForeignParent(HWND top, std::uintptr_t parent) {
+    (void)top;
+    (void)parent;
+  }
+  // The native window that shows the top-level window now; 0 when none.
+  virtual std::uintptr_t NativeWindow(HWND top) {
+    (void)top;
+    return 0;
+  }
 };
 
 PresentationBackend& Backend();

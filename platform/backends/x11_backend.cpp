@@ -1,6 +1,9 @@
 // The X11 backend: each shown top-level window is an undecorated X window of
 // its outer size (the layer draws the caption itself); X pointer, button,
-// wheel, key and expose events become the layer's input and paints.
+// wheel, key and expose events become the layer's input and paints. A
+// top-level window may instead live inside another program's X window (a
+// plug-in editor in its host): its X window is then a child of that one, at
+// its top-left corner, and pointer positions are taken relative to it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -24,7 +27,20 @@ struct XWindowState {
   bool mapped = false;
   RECT geometry{};
   std::string title;
+  Window foreignParent = 0;
 };
+
+// Errors on the backend's own connection are not the host program's: a
+// request on a window that its foreign parent took with it is dropped
+// instead of ending the process (Xlib's default). Errors on other
+// connections go to the handler that was there before.
+Display* g_ownDisplay = nullptr;
+XErrorHandler g_previousHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+  if (display == g_ownDisplay) return 0;
+  return g_previousHandler != nullptr ? g_previousHandler(display, error) : 0;
+}
 
 class X11Backend : public PresentationBackend {
  public:
@@ -39,13 +55,17 @@ class X11Backend : public PresentationBackend {
       fcntl(wakePipe_[0], F_SETFL, O_NONBLOCK);
       fcntl(wakePipe_[1], F_SETFL, O_NONBLOCK);
     }
+    g_ownDisplay = display_;
+    g_previousHandler = XSetErrorHandler(&OnXError);
     canPutImage_ = visual_->c_class == TrueColor && (depth_ == 24 || depth_ == 32) && visual_->red_mask == 0xFF0000 &&
                    visual_->green_mask == 0xFF00 && visual_->blue_mask == 0xFF;
   }
 
   ~X11Backend() override {
     for (auto& entry : windows_) XDestroyWindow(display_, entry.second.window);
+    XSync(display_, False);
     XCloseDisplay(display_);
+    if (g_ownDisplay == display_) g_ownDisplay = nullptr;
     close(wakePipe_[0]);
     close(wakePipe_[1]);
   }
@@ -66,9 +86,9 @@ class X11Backend : public PresentationBackend {
       }
       return;
     }
-    if (it == windows_.end()) it = windows_.emplace(top, Create(*w)).first;
+    if (it == windows_.end()) it = windows_.emplace(top, Create(*w, ForeignParentOf(top))).first;
     XWindowState& x = it->second;
-    const RECT g = Geometry(*w);
+    const RECT g = Geometry(*w, x.foreignParent);
     if (g.left != x.geometry.left || g.top != x.geometry.top || g.right != x.geometry.right ||
         g.bottom != x.geometry.bottom) {
       XMoveResizeWindow(display_, x.window, g.left, g.top, static_cast<unsigned>(g.right - g.left),
@@ -88,12 +108,25 @@ class X11Backend : public PresentationBackend {
   }
 
   void TopLevelDestroyed(HWND top) override {
+    DestroyXWindow(top);
+    foreignParents_.erase(top);
+  }
+
+  void SetForeignParent(HWND top, std::uintptr_t parent) override {
+    const auto wanted = static_cast<Window>(parent);
+    if (ForeignParentOf(top) == wanted) return;
+    DestroyXWindow(top);
+    if (wanted != 0) {
+      foreignParents_[top] = wanted;
+    } else {
+      foreignParents_.erase(top);
+    }
+    TopLevelChanged(top);  // made anew when shown
+  }
+
+  std::uintptr_t NativeWindow(HWND top) override {
     auto it = windows_.find(top);
-    if (it == windows_.end()) return;
-    reverse_.erase(it->second.window);
-    XDestroyWindow(display_, it->second.window);
-    windows_.erase(it);
-    XFlush(display_);
+    return it == windows_.end() ? 0 : static_cast<std::uintptr_t>(it->second.window);
   }
 
   void Present(HWND top) override {
@@ -148,23 +181,44 @@ class X11Backend : public PresentationBackend {
   }
 
  private:
-  static RECT Geometry(const WindowObject& w) {
-    const POINT o = WindowOriginOnScreen(w);
+  Window ForeignParentOf(HWND top) const {
+    auto it = foreignParents_.find(top);
+    return it == foreignParents_.end() ? 0 : it->second;
+  }
+
+  void DestroyXWindow(HWND top) {
+    auto it = windows_.find(top);
+    if (it == windows_.end()) return;
+    reverse_.erase(it->second.window);
+    XDestroyWindow(display_, it->second.window);
+    windows_.erase(it);
+    // Any error about it (its foreign parent may have gone first) arrives now.
+    XSync(display_, False);
+  }
+
+  // The X window's place: on the screen where the layer has the window, or
+  // the top-left corner of a foreign parent.
+  static RECT Geometry(const WindowObject& w, Window foreignParent) {
+    const POINT o = foreignParent != 0 ? POINT{0, 0} : WindowOriginOnScreen(w);
     return RECT{o.x, o.y, o.x + std::max<LONG>(w.rect.right - w.rect.left, 1),
                 o.y + std::max<LONG>(w.rect.bottom - w.rect.top, 1)};
   }
 
-  XWindowState Create(const WindowObject& w) {
+  XWindowState Create(const WindowObject& w, Window foreignParent) {
     XWindowState x;
-    x.geometry = Geometry(w);
+    x.foreignParent = foreignParent;
+    x.geometry = Geometry(w, foreignParent);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BlackPixel(display_, screen_);
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                             KeyReleaseMask | LeaveWindowMask | EnterWindowMask | StructureNotifyMask;
-    x.window = XCreateWindow(display_, RootWindow(display_, screen_), x.geometry.left, x.geometry.top,
+    const Window parent = foreignParent != 0 ? foreignParent : RootWindow(display_, screen_);
+    x.window = XCreateWindow(display_, parent, x.geometry.left, x.geometry.top,
                              static_cast<unsigned>(x.geometry.right - x.geometry.left),
                              static_cast<unsigned>(x.geometry.bottom - x.geometry.top), 0, CopyFromParent,
                              InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+    reverse_[x.window] = w.handle;
+    if (foreignParent != 0) return x;  // the foreign program's window manages it
     XSetWMProtocols(display_, x.window, &deleteWindow_, 1);
     // No window-manager decoration: the layer draws its own caption.
     const long hints[5] = {2, 0, 0, 0, 0};
@@ -177,13 +231,26 @@ class X11Backend : public PresentationBackend {
     XSetWMNormalHints(display_, x.window, &size);
     XStoreName(display_, x.window, w.text.c_str());
     x.title = w.text;
-    reverse_[x.window] = w.handle;
     return x;
   }
 
   HWND WindowOf(Window window) const {
     auto it = reverse_.find(window);
     return it == reverse_.end() ? nullptr : it->second;
+  }
+
+  // The layer's screen position of a pointer event: the root position, or
+  // for an embedded window its position in the X window placed where the
+  // layer has the window (the foreign parent's place on the screen is not
+  // the layer's).
+  POINT ScreenPoint(Window window, int x, int y, int xRoot, int yRoot) const {
+    const HWND hwnd = WindowOf(window);
+    auto it = hwnd != nullptr ? windows_.find(hwnd) : windows_.end();
+    if (it == windows_.end() || it->second.foreignParent == 0) return POINT{xRoot, yRoot};
+    WindowPtr w = FindWindowObject(hwnd);
+    if (!w) return POINT{xRoot, yRoot};
+    const POINT o = WindowOriginOnScreen(*w);
+    return POINT{o.x + x, o.y + y};
   }
 
   void InvalidateArea(HWND hwnd, RECT area) {  // area in the window's outer coordinates
@@ -215,13 +282,20 @@ class X11Backend : public PresentationBackend {
         MarkForPresent(hwnd);
         return;
       }
-      case MotionNotify: RoutePointerMove(POINT{event.xmotion.x_root, event.xmotion.y_root}); return;
+      case MotionNotify:
+        RoutePointerMove(ScreenPoint(event.xmotion.window, event.xmotion.x, event.xmotion.y,
+                                     event.xmotion.x_root, event.xmotion.y_root));
+        return;
       case LeaveNotify:
-      case EnterNotify: RoutePointerMove(POINT{event.xcrossing.x_root, event.xcrossing.y_root}); return;
+      case EnterNotify:
+        RoutePointerMove(ScreenPoint(event.xcrossing.window, event.xcrossing.x, event.xcrossing.y,
+                                     event.xcrossing.x_root, event.xcrossing.y_root));
+        return;
       case ButtonPress:
       case ButtonRelease: {
         const bool down = event.type == ButtonPress;
-        RoutePointerMove(POINT{event.xbutton.x_root, event.xbutton.y_root});
+        RoutePointerMove(ScreenPoint(event.xbutton.window, event.xbutton.x, event.xbutton.y,
+                                     event.xbutton.x_root, event.xbutton.y_root));
         switch (event.xbutton.button) {
           case Button1: RouteButton(0, down); return;
           case Button2: RouteButton(2, down); return;
@@ -239,6 +313,14 @@ class X11Backend : public PresentationBackend {
         const int n = XLookupString(&key, text, sizeof text, &typed, nullptr);
         const int vk = VirtualKeyOfKeysym(XLookupKeysym(&key, 0));
         if (vk) RouteKey(vk, event.type == KeyPress, n == 1 ? text[0] : 0);
+        return;
+      }
+      case DestroyNotify: {
+        // A foreign parent that went took the window with it.
+        const HWND hwnd = WindowOf(event.xdestroywindow.window);
+        if (!hwnd) return;
+        reverse_.erase(event.xdestroywindow.window);
+        windows_.erase(hwnd);
         return;
       }
       case ClientMessage:
@@ -259,6 +341,7 @@ class X11Backend : public PresentationBackend {
   int wakePipe_[2] = {-1, -1};
   std::map<HWND, XWindowState> windows_;
   std::map<Window, HWND> reverse_;
+  std::map<HWND, Window> foreignParents_;
 };
 
 }  // namespace

@@ -107,9 +107,9 @@ TEST(InstalledBundle, Lv2infoListsEveryPortWithItsSymbol) {
 TEST(InstalledBundle, ProgramsAndLibrariesFindTheirOwnThroughRelativeRunPaths) {
   const std::string prefix = InstallPrefix();
   const std::vector<std::string> files = {
-      prefix + "/bin/orvane", prefix + "/lib/libtrivo4way.so", prefix + "/lib/libkvplatform.so",
+      prefix + "/bin/orvane", prefix + "/lib/libtrivo4way.so", prefix + "/lib/libplatform.so",
       InstalledBundle() + kWrapperBinary, InstalledBundle() + kEffectLibraryFile,
-      InstalledBundle() + "libkvplatform.so"};
+      InstalledBundle() + "libplatform.so"};
   for (const std::string& file : files) {
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const CommandResult dynamic = RunCommand("readelf -d '" + file + "'");
@@ -125,7 +125,7 @@ TEST(InstalledBundle, ProgramsAndLibrariesFindTheirOwnThroughRelativeRunPaths) {
   // The wrapper and the installed orvane resolve the windowing layer inside the prefix.
   for (const std::string& file : {InstalledBundle() + kWrapperBinary, prefix + "/bin/orvane"}) {
     const CommandResult linked = RunCommand("ldd '" + file + "'");
-    const std::size_t line = linked.output.find("libkvplatform.so => ");
+    const std::size_t line = linked.output.find("libplatform.so => ");
     ASSERT_NE(line, std::string::npos) << linked.output;
     const std::string resolved = linked.output.substr(line, linked.output.find('\n', line) - line);
     EXPECT_NE(resolved.find(" => " + prefix + "/"), std::string::npos) << file << ": " << resolved;
