@@ -26,6 +26,7 @@ native=(
   xvfb xdotool x11-utils sox
   jackd2 libjack-jackd2-dev
   clang libclang-rt-14-dev
+  lv2-dev liblilv-dev lilv-utils lv2file jalv
   fontconfig fonts-urw-base35 fonts-dejavu-core fonts-liberation
 )
 i386=(
