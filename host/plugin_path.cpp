@@ -8,7 +8,8 @@ std::vector<std::string> DefaultPluginCandidates(const std::string& programPath)
   namespace fs = std::filesystem;
   const fs::path directory = fs::path(programPath).parent_path();
   return {(directory / kEffectLibraryName).string(),
-          (directory.parent_path() / "shell" / kEffectLibraryName).string()};
+          (directory.parent_path() / "shell" / kEffectLibraryName).string(),
+          (directory.parent_path() / "lib" / kEffectLibraryName).string()};
 }
 
 std::string DefaultPluginPath() {

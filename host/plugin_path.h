@@ -1,5 +1,6 @@
 // Where the effect library is when --plugin is not given: beside the program,
-// or in the build's shell/ folder next to its host/ folder.
+// in the build's shell/ folder next to its host/ folder, or installed in the
+// lib/ folder next to the program's bin/.
 #pragma once
 
 #include <string>

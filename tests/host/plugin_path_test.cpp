@@ -1,6 +1,7 @@
 // Where the program looks for the effect library without --plugin: beside
-// itself, then in the build's shell/ folder next to its host/ folder; the
-// program built here finds the real library that way.
+// itself, then in the build's shell/ folder next to its host/ folder, then
+// in an installation's lib/ beside its bin/; the program built here finds the
+// real library that way.
 #include <gtest/gtest.h>
 
 #include "host/plugin_path.h"
@@ -9,11 +10,13 @@
 namespace trivo {
 namespace {
 
-TEST(PluginPath, BesideTheProgramThenTheBuildsShellFolder) {
+TEST(PluginPath, BesideTheProgramThenTheBuildsShellFolderThenTheInstalledLib) {
   EXPECT_EQ(DefaultPluginCandidates("/opt/b/host/orvane"),
-            std::vector<std::string>({"/opt/b/host/libtrivo4way.so", "/opt/b/shell/libtrivo4way.so"}));
+            std::vector<std::string>({"/opt/b/host/libtrivo4way.so", "/opt/b/shell/libtrivo4way.so",
+                                      "/opt/b/lib/libtrivo4way.so"}));
   EXPECT_EQ(DefaultPluginCandidates("/usr/bin/orvane"),
-            std::vector<std::string>({"/usr/bin/libtrivo4way.so", "/usr/shell/libtrivo4way.so"}));
+            std::vector<std::string>({"/usr/bin/libtrivo4way.so", "/usr/shell/libtrivo4way.so",
+                                      "/usr/lib/libtrivo4way.so"}));
 }
 
 TEST(PluginPath, TheBuiltProgramFindsTheBuiltEffect) {

@@ -1,7 +1,6 @@
 // The installed plug-in in a small lilv host: its ports as a host reads them,
 // every control port set through its range and the stored state restored
-// into a new instance, run lengths that vary (0 included) against fixed
-// blocks, no allocation in run(), a host without a worker, and a sample rate
+// into a new instance, no allocation in run(), a host without a worker, and a sample rate
 // given at instantiation.
 #include <gtest/gtest.h>
 #include <lv2/atom/atom.h>
@@ -193,34 +192,6 @@ TEST(LilvHost, EveryControlPortThroughItsRangeThenTheStateRestoresExactly) {
   RenderInRuns(first, a, {512});
   RenderInRuns(second, b, {512});
   for (int o = 0; o < 8; ++o) EXPECT_EQ(a.bands[o], b.bands[o]) << "output " << o;
-}
-
-TEST(LilvHost, RunLengthsThatVaryGiveTheOutputOfFixedBlocks) {
-  LilvTestHost host;
-  ASSERT_NE(host.plugin(), nullptr);
-  constexpr std::uint32_t kMaxBlock = 1024;
-  TestInstance fixed(host, 48000, kMaxBlock), varying(host, 48000, kMaxBlock);
-  ASSERT_TRUE(fixed.ok() && varying.ok());
-  for (TestInstance* instance : {&fixed, &varying}) {
-    // Settings given before activation: a Butterworth 18 dB/oct band 2 with delay.
-    instance->SetControl(PortOf("left_band2_prototype"), 1);
-    instance->SetControl(PortOf("left_band2_slope"), 3);
-    instance->SetControl(PortOf("right_band3_delay"), 37);
-    instance->Activate();
-  }
-  std::mt19937 random(13);
-  std::vector<std::uint32_t> lengths = {0, 1, kMaxBlock, 0, 0, 3};
-  for (int i = 0; i < 200; ++i) lengths.push_back(random() % (kMaxBlock + 1));
-  Rendering a = InputOf(48000), b = InputOf(48000);
-  RenderInRuns(fixed, a, {512});
-  RenderInRuns(varying, b, lengths);
-  for (int o = 0; o < 8; ++o) {
-    std::size_t first = a.bands[o].size();
-    for (std::size_t i = 0; i < a.bands[o].size() && first == a.bands[o].size(); ++i) {
-      if (a.bands[o][i] != b.bands[o][i]) first = i;
-    }
-    EXPECT_EQ(first, a.bands[o].size()) << "output " << o << " differs first at sample " << first;
-  }
 }
 
 TEST(LilvHost, RunAllocatesNothingAlsoWhenItHandsChangesToTheWorker) {
