@@ -139,20 +139,19 @@ TEST(InstalledBundle, Lv2fileGivesTheBandsOfOrvaneRenderAtEveryBlockSize) {
   WriteStereoFloatWav(scratch.File("in.wav"), signal, kFrames);
   const char* names[8] = {"left-band1", "left-band2", "left-band3", "left-band4",
                           "right-band1", "right-band2", "right-band3", "right-band4"};
+  const CommandResult render = RunCommand("'" + InstallPrefix() + "/bin/orvane' render '" +
+                                          scratch.File("in.wav") + "' -o '" + scratch.File("bands") +
+                                          "' --out-format f32");
+  ASSERT_EQ(render.status, 0) << render.output;
+  std::array<std::vector<float>, 8> bands;
+  for (int b = 0; b < 8; ++b) {
+    int channels = 0;
+    bands[b] = ReadFloats(scratch.File("bands/") + names[b] + ".wav", &channels);
+    ASSERT_EQ(channels, 1);
+    ASSERT_EQ(bands[b].size(), kFrames);
+  }
   for (const int block : {64, 512, 1000}) {
-    SCOPED_TRACE("block " + std::to_string(block));
-    const std::string folder = scratch.File("bands-" + std::to_string(block));
-    const CommandResult render =
-        RunCommand("'" + InstallPrefix() + "/bin/orvane' render '" + scratch.File("in.wav") + "' -o '" + folder +
-                   "' --out-format f32 --block " + std::to_string(block));
-    ASSERT_EQ(render.status, 0) << render.output;
-    std::array<std::vector<float>, 8> bands;
-    for (int b = 0; b < 8; ++b) {
-      int channels = 0;
-      bands[b] = ReadFloats(folder + "/" + names[b] + ".wav", &channels);
-      ASSERT_EQ(channels, 1);
-      ASSERT_EQ(bands[b].size(), kFrames);
-    }
+    SCOPED_TRACE("lv2file block " + std::to_string(block));
     const std::string out = scratch.File("lv2-" + std::to_string(block) + ".wav");
     const CommandResult run = RunCommand(WithLv2Path("lv2file -b " + std::to_string(block) + " -i '" +
                                                      scratch.File("in.wav") + "' -o '" + out + "' " + kPluginUri));

@@ -1,7 +1,8 @@
 // The installed plug-in in a small lilv host: its ports as a host reads them,
 // every control port set through its range and the stored state restored
-// into a new instance, no allocation in run(), a host without a worker, and a sample rate
-// given at instantiation.
+// into a new instance, run lengths that vary (0 included) against fixed
+// blocks, no allocation in run(), a host without a worker, and a sample
+// rate given at instantiation.
 #include <gtest/gtest.h>
 #include <lv2/atom/atom.h>
 
@@ -10,11 +11,11 @@
 #include <random>
 #include <vector>
 
+#include "host/live_allocation_counter.h"
 #include "host/test_signal.h"
 #include "lv2/plugin_uris.h"
 #include "lv2/port_layout.h"
 #include "lv2/stored_state_layout.h"
-#include "support/allocation_counter.h"
 #include "support/lilv_test_host.h"
 
 namespace trivo::lv2::testing {
@@ -194,6 +195,34 @@ TEST(LilvHost, EveryControlPortThroughItsRangeThenTheStateRestoresExactly) {
   for (int o = 0; o < 8; ++o) EXPECT_EQ(a.bands[o], b.bands[o]) << "output " << o;
 }
 
+TEST(LilvHost, RunLengthsThatVaryGiveTheOutputOfFixedBlocks) {
+  LilvTestHost host;
+  ASSERT_NE(host.plugin(), nullptr);
+  constexpr std::uint32_t kMaxBlock = 1024;
+  TestInstance fixed(host, 48000, kMaxBlock), varying(host, 48000, kMaxBlock);
+  ASSERT_TRUE(fixed.ok() && varying.ok());
+  for (TestInstance* instance : {&fixed, &varying}) {
+    // Settings given before activation: a Butterworth 18 dB/oct band 2 with delay.
+    instance->SetControl(PortOf("left_band2_prototype"), 1);
+    instance->SetControl(PortOf("left_band2_slope"), 3);
+    instance->SetControl(PortOf("right_band3_delay"), 37);
+    instance->Activate();
+  }
+  std::mt19937 random(13);
+  std::vector<std::uint32_t> lengths = {0, 1, kMaxBlock, 0, 0, 3};
+  for (int i = 0; i < 200; ++i) lengths.push_back(random() % (kMaxBlock + 1));
+  Rendering a = InputOf(48000), b = InputOf(48000);
+  RenderInRuns(fixed, a, {512});
+  RenderInRuns(varying, b, lengths);
+  for (int o = 0; o < 8; ++o) {
+    std::size_t first = a.bands[o].size();
+    for (std::size_t i = 0; i < a.bands[o].size() && first == a.bands[o].size(); ++i) {
+      if (a.bands[o][i] != b.bands[o][i]) first = i;
+    }
+    EXPECT_EQ(first, a.bands[o].size()) << "output " << o << " differs first at sample " << first;
+  }
+}
+
 TEST(LilvHost, RunAllocatesNothingAlsoWhenItHandsChangesToTheWorker) {
   LilvTestHost host;
   ASSERT_NE(host.plugin(), nullptr);
@@ -207,13 +236,11 @@ TEST(LilvHost, RunAllocatesNothingAlsoWhenItHandsChangesToTheWorker) {
   const std::uint32_t gain = PortOf("left_band1_gain");
   for (int i = 0; i < 20; ++i) {
     instance.SetControl(gain, static_cast<float>(i % 5));
-    std::size_t allocations = 0;
-    {
-      AllocationCounter counter;
-      instance.Run(static_cast<std::uint32_t>(i % 3 == 0 ? 0 : 100 + i), r.left.data(), r.right.data(), outs);
-      allocations = counter.count();
-    }
-    EXPECT_EQ(allocations, 0u) << "run " << i;
+    const std::uint64_t before = ArmedAllocations();
+    ArmAllocationCounter();
+    instance.Run(static_cast<std::uint32_t>(i % 3 == 0 ? 0 : 100 + i), r.left.data(), r.right.data(), outs);
+    DisarmAllocationCounter();
+    EXPECT_EQ(ArmedAllocations() - before, 0u) << "run " << i;
     instance.DoWork();
   }
   EXPECT_GT(instance.workDone(), 0);
