@@ -19,7 +19,7 @@ macro(fail text)
 endmacro()
 
 # The layer order.
-file(STRINGS ${SOURCE_DIR}/README.md order_lines REGEX "^ *[a-z/]+( < [a-z/]+)+ *$")
+file(STRINGS ${SOURCE_DIR}/README.md order_lines REGEX "^ *[a-z0-9/]+( < [a-z0-9/]+)+ *$")
 list(LENGTH order_lines order_line_count)
 if(NOT order_line_count EQUAL 1)
   message(FATAL_ERROR "README.md: expected one line of the layer order (a < b < ...), found ${order_line_count}")
