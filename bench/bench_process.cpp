@@ -1,6 +1,7 @@
-// Process on a 512-sample block through 8 bands of four order-4 sections
-// each: a loud signal block beside the silent tail that follows a loud
-// impulse, which without flush-to-zero decays through denormal values.
+// Process on a 512-sample block through 8 bands of Linkwitz-Riley 48 dB/oct
+// (low pass, two band passes, high pass: 4, 8, 8 and 4 running sections): a
+// loud signal block beside the silent tail that follows a loud impulse, which
+// without flush-to-zero decays through denormal values.
 //
 //   cmake --preset x86_64-release && cmake --build --preset x86_64-release --target bench_process
 //   build/x86_64-release/bench/bench_process
@@ -13,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/block_processor.h"
-#include "engine/primitives/iir.h"
+#include "engine/design/band_design.h"
 #include "engine/processing_buffers.h"
 
 namespace trivo {
@@ -22,25 +23,9 @@ namespace {
 constexpr int kBlock = 512;
 constexpr int kRate = 48000;
 constexpr double kInverseFullScale = 1.0 / 32768.0;
-constexpr double kBandCutoffs[kBandCount] = {100.0, 800.0, 4000.0, 12000.0};
-using Snapshot = std::vector<double>;  // every current-state memory of every band
-
-// A fourth-order low pass: a second-order Butterworth low pass (bilinear, with
-// prewarping) squared, as one section.
-FilterSection SquaredLowPass(double cutoff) {
-  const double k = std::tan(3.14159265358979323846 * cutoff / kRate);
-  const double d = 1 + std::sqrt(2.0) * k + k * k;
-  const double b[3] = {k * k / d, 2 * k * k / d, k * k / d};
-  const double a[3] = {1, 2 * (k * k - 1) / d, (1 - std::sqrt(2.0) * k + k * k) / d};
-  FilterSection s{};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      s.b[i + j] += b[i] * b[j];
-      s.a[i + j] += a[i] * a[j];
-    }
-  }
-  return s;
-}
+constexpr double kCrossovers[kBandCount + 1] = {5.0, 300.0, 2500.0, 10000.0, 22000.0};
+constexpr int kBandKinds[kBandCount] = {kLowPass, kBandPass, kBandPass, kHighPass};
+using Snapshot = std::vector<double>;  // every current-chain memory of every band
 
 class Bench {
  public:
@@ -48,12 +33,10 @@ class Bench {
     for (ChannelSettings& channel : settings_->channels) {
       for (int b = 0; b < kBandCount; ++b) {
         BandFilterDesign& design = channel.bands[b].design;
-        const FilterSection section = SquaredLowPass(kBandCutoffs[b]);
-        for (int k = 0; k < kMaxSections; ++k) {
-          IirInit(&design.currentStates[k], section.Taps(), 4, nullptr);
-          IirInit(&design.previousStates[k], section.Taps(), 4, nullptr);
-        }
-        design.sectionCount = kMaxSections;
+        const BandDesign d = DesignBand(kBandKinds[b], kLinkwitzRiley, 8, kCrossovers[b], kCrossovers[b + 1], kRate);
+        design.currentChain = d.running;
+        design.previousChain = d.running;
+        design.sectionCount = d.sectionCount;
       }
     }
     AllocateProcessingBuffers(buffers_, *settings_, kBlock);
@@ -63,14 +46,6 @@ class Bench {
   }
   ~Bench() {
     ReleaseProcessingBuffers(buffers_, *settings_);
-    for (ChannelSettings& channel : settings_->channels) {
-      for (BandSettings& band : channel.bands) {
-        for (int k = 0; k < kMaxSections; ++k) {
-          IirFree(band.design.currentStates[k]);
-          IirFree(band.design.previousStates[k]);
-        }
-      }
-    }
   }
 
   void FillInput(double (*sample)(int)) {
@@ -84,11 +59,9 @@ class Bench {
     Snapshot s;
     for (const ChannelSettings& channel : settings_->channels) {
       for (const BandSettings& band : channel.bands) {
-        for (IirState* state : band.design.currentStates) {
-          double m[4];
-          IirGetDelayLine(state, m);
-          s.insert(s.end(), m, m + 4);
-        }
+        const CascadeMemory& m = band.design.currentMemory;
+        s.insert(s.end(), m.d0, m.d0 + kMaxCascadeSections);
+        s.insert(s.end(), m.d1, m.d1 + kMaxCascadeSections);
       }
     }
     return s;
@@ -97,10 +70,10 @@ class Bench {
     const double* m = s.data();
     for (ChannelSettings& channel : settings_->channels) {
       for (BandSettings& band : channel.bands) {
-        for (IirState* state : band.design.currentStates) {
-          IirSetDelayLine(state, m);
-          m += 4;
-        }
+        CascadeMemory& memory = band.design.currentMemory;
+        std::memcpy(memory.d0, m, sizeof memory.d0);
+        std::memcpy(memory.d1, m + kMaxCascadeSections, sizeof memory.d1);
+        m += 2 * kMaxCascadeSections;
       }
     }
   }
@@ -110,7 +83,7 @@ class Bench {
     for (int c = 0; c < kChannelCount; ++c) {
       for (BandSettings& band : settings_->channels[c].bands) {
         std::memcpy(band.outputBlock, input_[c], sizeof(double) * kBlock);
-        for (IirState* state : band.design.currentStates) IirFilterInPlace(band.outputBlock, kBlock, state);
+        CascadeFilterInPlace(band.outputBlock, kBlock, band.design.currentChain, band.design.currentMemory);
       }
     }
   }

@@ -3,27 +3,18 @@
 #include <cstring>
 
 #include "engine/crossfade.h"
-#include "engine/primitives/iir.h"
+#include "engine/primitives/section_cascade.h"
 #include "engine/primitives/vector.h"
 
 namespace trivo {
 
 namespace {
 
-constexpr int kSectionOrder = 4;  // every band state is made by IirInit of order 4
-
 void CopyDoubles(double* dst, const double* src, int count) {
   std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(double));
 }
 
 }  // namespace
-
-int RunnableSections(int count) {
-  // The counts travel through setup files; a damaged one must not index past
-  // the four states.
-  if (count < 0) return 0;
-  return count > kMaxSections ? kMaxSections : count;
-}
 
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n) {
   BandFilterDesign& design = band.design;
@@ -32,18 +23,16 @@ void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n) {
     // The previous design continues from the memories the current chain has,
     // so the fade-out is the old filter's own continuation.
     VecMulConst(buffers.inputBlock, 1.0, buffers.scratchBlock, n);
-    const int previousCount = RunnableSections(design.previousSectionCount);
+    const int previousCount = CascadeLength(design.previousChain);
     for (int k = 0; k < previousCount; ++k) {
-      double memory[kSectionOrder] = {};
-      IirGetDelayLine(design.currentStates[k], memory);
-      IirSetDelayLine(design.previousStates[k], memory);
-      IirFilterInPlace(buffers.scratchBlock, n, design.previousStates[k]);
+      design.previousMemory.d0[k] = design.currentMemory.d0[k];
+      design.previousMemory.d1[k] = design.currentMemory.d1[k];
     }
+    CascadeFilterInPlace(buffers.scratchBlock, n, design.previousChain, design.previousMemory);
   }
 
   VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
-  const int currentCount = RunnableSections(design.sectionCount);
-  for (int k = 0; k < currentCount; ++k) IirFilterInPlace(band.outputBlock, n, design.currentStates[k]);
+  CascadeFilterInPlace(band.outputBlock, n, design.currentChain, design.currentMemory);
 
   if (fading) {
     CrossfadeInto(buffers.scratchBlock, buffers.crossfadeRamp, band.outputBlock, n);

@@ -37,7 +37,4 @@ void DelayBand(BandSettings& band, double* scratch, int n);
 // publishes it to the analyser.
 void CaptureBand(BandSettings& band, double inverseFullScale, int n);
 
-// A section count as stored, limited to the states that exist.
-int RunnableSections(int count);
-
 }  // namespace trivo

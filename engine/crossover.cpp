@@ -4,7 +4,6 @@
 #include "engine/block_processor.h"
 #include "engine/crossover_defaults.h"
 #include "engine/design_band_filters.h"
-#include "engine/primitives/iir.h"
 
 namespace trivo {
 
@@ -18,13 +17,7 @@ Crossover::Crossover(HostPort& host, int sampleRate, double fullScale)
   for (ChannelSettings& channel : settings_.channels) {
     for (BandSettings& band : channel.bands) {
       BandFilterDesign& design = band.design;
-      for (int k = 0; k < kMaxSections; ++k) {
-        design.sectionTaps[k] = identity;
-        // A state that cannot be created stays null; every primitive refuses
-        // a null state, so the band then simply passes nothing through it.
-        IirInit(&design.currentStates[k], identity.Taps(), 4, nullptr);
-        IirInit(&design.previousStates[k], identity.Taps(), 4, nullptr);
-      }
+      for (int k = 0; k < kMaxSections; ++k) design.sectionTaps[k] = identity;
       design.sectionCount = 0;
       design.previousSectionCount = 0;
     }
@@ -36,12 +29,6 @@ Crossover::~Crossover() {
   ReleaseProcessingBuffers(buffers_, settings_);
   for (ChannelSettings& channel : settings_.channels) {
     for (BandSettings& band : channel.bands) {
-      for (int k = 0; k < kMaxSections; ++k) {
-        if (band.design.currentStates[k]) IirFree(band.design.currentStates[k]);
-        if (band.design.previousStates[k]) IirFree(band.design.previousStates[k]);
-        band.design.currentStates[k] = nullptr;
-        band.design.previousStates[k] = nullptr;
-      }
       delete[] band.delayLine;
       band.delayLine = nullptr;
     }

@@ -47,10 +47,10 @@ enum ApplyMode : int {
 
 class Crossover {
  public:
-  // Band defaults for the sample rate, the IIR states of both chains (order 4,
-  // identity taps, zero memories, counts 0), then every band designed.
+  // Band defaults for the sample rate, both chains empty with zero memories
+  // (identity taps, counts 0), then every band designed.
   Crossover(HostPort& host, int sampleRate, double fullScale);
-  // Releases the buffers, frees every IIR state and delay line.
+  // Releases the buffers and every delay line.
   ~Crossover();
   Crossover(const Crossover&) = delete;
   Crossover& operator=(const Crossover&) = delete;

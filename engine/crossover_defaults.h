@@ -10,7 +10,7 @@ namespace trivo {
 
 // Writes the construction values into the setting fields of `settings`.
 // The delay (which goes with its delay line) and the band records' run-time
-// parts (IIR states, delay lines, output blocks, histories) are not touched:
+// parts (running chains, delay lines, output blocks, histories) are not touched:
 // a new record already has no delay, and the caller owns the rest.
 void SetConstructionDefaults(CrossoverSettings& settings, int sampleRate);
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/design/band_design.h"
-#include "engine/primitives/iir.h"
 
 namespace trivo {
 namespace {
@@ -19,17 +18,13 @@ static_assert(kLinkwitzRiley == band_codes::kLinkwitzRiley &&
 // A count read from the band record, bounded to the four states it has.
 int BoundedCount(int count) { return std::clamp(count, 0, kMaxSections); }
 
-void ReinstallStoredSections(BandFilterDesign& design, HostPort& host) {
-  CriticalChange bracket(host);
-  const int count = BoundedCount(design.sectionCount);
-  for (int i = 0; i < count; ++i) IirSetTaps(design.sectionTaps[i].Taps(), design.currentStates[i]);
-}
-
 // Whether installing `next` changes anything of what is installed. Only the
-// UI thread writes the stored sections, so they are read outside the bracket.
+// UI thread writes the stored sections and chains, so they are read outside
+// the bracket.
 bool ChangesInstalledDesign(const BandDesign& next, const BandFilterDesign& design) {
   if (next.unchanged) return false;
   if (next.sectionCount != design.sectionCount) return true;
+  if (std::memcmp(&next.running, &design.currentChain, sizeof(SectionCascade)) != 0) return true;
   const int slots = BoundedCount(next.installedSlots);
   for (int i = 0; i < slots; ++i) {
     if (std::memcmp(&next.sections[i], &design.sectionTaps[i], sizeof(FilterSection)) != 0) return true;
@@ -40,16 +35,13 @@ bool ChangesInstalledDesign(const BandDesign& next, const BandFilterDesign& desi
 void InstallDesign(const BandDesign& next, BandFilterDesign& design, HostPort& host) {
   CriticalChange bracket(host);
   design.previousSectionCount = BoundedCount(design.sectionCount);
-  for (int i = 0; i < design.previousSectionCount; ++i)
-    IirSetTaps(design.sectionTaps[i].Taps(), design.previousStates[i]);
+  design.previousChain = design.currentChain;
   // A band that has not sounded since Start has nothing to fade from.
   design.crossfadePending = design.filteredSinceStart ? 1 : 0;
   const int slots = BoundedCount(next.installedSlots);
-  for (int i = 0; i < slots; ++i) {
-    IirSetTaps(next.sections[i].Taps(), design.currentStates[i]);
-    design.sectionTaps[i] = next.sections[i];
-  }
+  for (int i = 0; i < slots; ++i) design.sectionTaps[i] = next.sections[i];
   design.sectionCount = next.sectionCount;
+  design.currentChain = next.running;
 }
 
 }  // namespace
@@ -60,7 +52,10 @@ void DesignBandFilters(CrossoverSettings& settings, int sampleRate, HostPort& ho
     for (BandSettings& band : channel.bands) {
       BandFilterDesign& design = band.design;
       if (sampleRate <= 0) {
-        ReinstallStoredSections(design, host);
+        // Nothing is designed without a rate. The chain already runs the
+        // stored sections (both are installed together); the host still sees
+        // the band's bracket.
+        CriticalChange bracket(host);
         continue;
       }
       if (design.redesignRequested == 0) continue;

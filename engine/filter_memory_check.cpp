@@ -2,23 +2,16 @@
 
 #include <cmath>
 
-#include "engine/primitives/iir.h"
-
 namespace trivo {
-
-namespace {
-constexpr int kSectionOrder = 4;  // every band state is made by IirInit of order 4
-}  // namespace
 
 bool ResetNonFiniteFilterMemories(BandFilterDesign& design) {
   bool finite = true;
-  for (IirState* state : design.currentStates) {
-    double memory[kSectionOrder] = {};
-    IirGetDelayLine(state, memory);
-    for (double value : memory) finite = finite && std::isfinite(value);
+  const CascadeMemory& memory = design.currentMemory;
+  for (int k = 0; k < kMaxCascadeSections; ++k) {
+    finite = finite && std::isfinite(memory.d0[k]) && std::isfinite(memory.d1[k]);
   }
   if (finite) return false;
-  for (IirState* state : design.currentStates) IirSetDelayLine(state, nullptr);
+  design.currentMemory = CascadeMemory{};
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/crossover.h"
-#include "engine/primitives/iir.h"
 
 namespace trivo {
 
@@ -16,9 +15,7 @@ void Crossover::ResetBandMemories(int firstCh, int lastCh, int firstBand, int la
   for (int ch = firstCh; ch <= lastCh; ++ch) {
     for (int b = firstBand; b <= lastBand; ++b) {
       BandSettings& band = Band(ch, b);
-      for (IirState* state : band.design.currentStates) {
-        if (state) IirSetDelayLine(state, nullptr);
-      }
+      band.design.currentMemory = CascadeMemory{};
       if (delayLines && band.delayLine) {
         std::fill(band.delayLine, band.delayLine + band.delaySamples, 0.0);
       }

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/crossfade.h"
-#include "engine/primitives/iir.h"
 #include "engine/primitives/vector.h"
 
 namespace trivo {
@@ -60,10 +59,8 @@ bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& se
 void ResetProcessingState(CrossoverSettings& settings) {
   for (ChannelSettings& channel : settings.channels) {
     for (BandSettings& band : channel.bands) {
-      for (int k = 0; k < kMaxSections; ++k) {
-        IirSetDelayLine(band.design.currentStates[k], nullptr);
-        IirSetDelayLine(band.design.previousStates[k], nullptr);
-      }
+      band.design.currentMemory = CascadeMemory{};
+      band.design.previousMemory = CascadeMemory{};
       band.design.crossfadePending = 0;
       band.design.filteredSinceStart = 0;
       if (band.delayLine && band.delaySamples > 0) VecSet(0.0, band.delayLine, band.delaySamples);

@@ -12,12 +12,11 @@
 #include <cstdint>
 
 #include "engine/design/filter_section.h"
+#include "engine/primitives/section_cascade.h"
 #include "engine/relaxed_value.h"
 #include "engine/spectrum_capture.h"
 
 namespace trivo {
-
-struct IirState;  // engine/primitives/iir.h
 
 enum FilterKind : std::int32_t {
   kHighPass = 1,
@@ -39,13 +38,18 @@ constexpr int kPresetCount = 3;  // A, B, C
 constexpr std::int32_t kMaxDelaySamples = 65536;
 
 // A band's designed filter: the current chain and the previous one that the
-// processing path fades out of after each redesign.
+// processing path fades out of after each redesign. The taps and counts are
+// the formula values a setup file records; the chains are what runs: the same
+// filters as first- and second-order sections made from the analog design
+// (engine/design/cascade_from_factors.h), with their memories.
 struct BandFilterDesign {
   FilterSection sectionTaps[kMaxSections];  // current design as last installed
-  std::int32_t sectionCount = 0;            // current states 0..sectionCount-1 run
-  IirState* currentStates[kMaxSections] = {};
-  std::int32_t previousSectionCount = 0;
-  IirState* previousStates[kMaxSections] = {};
+  std::int32_t sectionCount = 0;            // order-4 sections of the current design
+  std::int32_t previousSectionCount = 0;    // order-4 sections of the previous design
+  SectionCascade currentChain;              // runs the current design
+  CascadeMemory currentMemory;
+  SectionCascade previousChain;             // runs the previous design during a crossfade
+  CascadeMemory previousMemory;
   std::int32_t redesignRequested = 1;  // nothing clears it
   std::int32_t crossfadePending = 0;   // set by a changed design, cleared by one crossfaded block
   // 1 once Process has filtered a block of the band since Start; until then no

@@ -25,7 +25,7 @@ constexpr int kPrototypeNameLength = 200;
 class PlugIn final : public kv::KVEffect {
  public:
   // [ui] Asks the host for block size, sample rate and integer width, then
-  // builds the engine (band defaults, IIR states, designs) and the editor.
+  // builds the engine (band defaults, running chains, designs) and the editor.
   PlugIn(kv::HostCallback callback, std::int32_t hostValue, kv::WindowHandle parentWindow);
 
   // Slot 0 [ui]: releases everything; frees the memory (allocated by plain

@@ -32,8 +32,10 @@ BandDesign LinkwitzRileyBand(int kind, int order, double f1, double f2, double f
       FilterSection s = FilterSection::Identity();
       if (kind == kLowPass) {
         DesignLinkwitzRileyLowPass(f2, fs, order, s);
+        d.running = LinkwitzRileyLowPassCascade(f2, fs, order);
       } else {
         DesignLinkwitzRileyHighPass(f1, fs, order, s);
+        d.running = LinkwitzRileyHighPassCascade(f1, fs, order);
       }
       d.sections[0] = s;
       d.sections[1] = s;
@@ -45,6 +47,7 @@ BandDesign LinkwitzRileyBand(int kind, int order, double f1, double f2, double f
       FilterSection s[2] = {FilterSection::Identity(), FilterSection::Identity()};
       const int distinct = DesignLinkwitzRileyBandPass(f1, f2, fs, order, s);
       if (distinct == 0) return UnchangedDesign();
+      d.running = LinkwitzRileyBandPassCascade(f1, f2, fs, order);
       for (int i = 0; i < distinct; ++i) {
         d.sections[2 * i] = s[i];
         d.sections[2 * i + 1] = s[i];
@@ -62,21 +65,39 @@ BandDesign LinkwitzRileyBand(int kind, int order, double f1, double f2, double f
   }
 }
 
+// The routines of one prototype family that lays out slot j as section j:
+// the formula taps and the running sections of each kind.
+struct SequentialFamily {
+  int (*lowPass)(double f2, double fs, int order, FilterSection* sections);
+  int (*highPass)(double f1, double fs, int order, FilterSection* sections);
+  int (*bandPass)(double f1, double f2, double fs, int order, FilterSection* sections);
+  SectionCascade (*lowPassCascade)(double f2, double fs, int order);
+  SectionCascade (*highPassCascade)(double f1, double fs, int order);
+  SectionCascade (*bandPassCascade)(double f1, double f2, double fs, int order);
+};
+
+constexpr SequentialFamily kButterworthFamily = {
+    DesignButterworthLowPass,   DesignButterworthHighPass,   DesignButterworthBandPass,
+    ButterworthLowPassCascade,  ButterworthHighPassCascade,  ButterworthBandPassCascade};
+constexpr SequentialFamily kBesselFamily = {DesignBesselLowPass,   DesignBesselHighPass,   DesignBesselBandPass,
+                                            BesselLowPassCascade,  BesselHighPassCascade,  BesselBandPassCascade};
+
 // Butterworth and Bessel share the layout: slot j takes section j.
-template <typename LowPass, typename HighPass, typename BandPass>
-BandDesign SequentialBand(int kind, double f1, double f2, LowPass lowPass, HighPass highPass,
-                          BandPass bandPass) {
+BandDesign SequentialBand(const SequentialFamily& family, int kind, int order, double f1, double f2, double fs) {
   BandDesign d = IdentityDesign();
   int count = 0;
   switch (kind) {
     case kLowPass:
-      count = lowPass(f2, d.sections);
+      count = family.lowPass(f2, fs, order, d.sections);
+      d.running = family.lowPassCascade(f2, fs, order);
       break;
     case kHighPass:
-      count = highPass(f1, d.sections);
+      count = family.highPass(f1, fs, order, d.sections);
+      d.running = family.highPassCascade(f1, fs, order);
       break;
     case kBandPass:
-      count = bandPass(f1, f2, d.sections);
+      count = family.bandPass(f1, f2, fs, order, d.sections);
+      d.running = family.bandPassCascade(f1, f2, fs, order);
       break;
     default:  // All Pass and values outside the enumeration: no section
       count = 0;
@@ -104,21 +125,9 @@ BandDesign DesignBand(int filterKind, int prototype, int order, double f1, doubl
     case kLinkwitzRiley:
       return LinkwitzRileyBand(filterKind, order, f1, f2, fs);
     case kButterworth:
-      return SequentialBand(
-          filterKind, f1, f2,
-          [&](double f, FilterSection* s) { return DesignButterworthLowPass(f, fs, order, s); },
-          [&](double f, FilterSection* s) { return DesignButterworthHighPass(f, fs, order, s); },
-          [&](double lo, double hi, FilterSection* s) {
-            return DesignButterworthBandPass(lo, hi, fs, order, s);
-          });
+      return SequentialBand(kButterworthFamily, filterKind, order, f1, f2, fs);
     case kBessel:
-      return SequentialBand(
-          filterKind, f1, f2,
-          [&](double f, FilterSection* s) { return DesignBesselLowPass(f, fs, order, s); },
-          [&](double f, FilterSection* s) { return DesignBesselHighPass(f, fs, order, s); },
-          [&](double lo, double hi, FilterSection* s) {
-            return DesignBesselBandPass(lo, hi, fs, order, s);
-          });
+      return SequentialBand(kBesselFamily, filterKind, order, f1, f2, fs);
     default:
       return UnchangedDesign();
   }

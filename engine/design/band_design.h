@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/design/filter_section.h"
+#include "engine/primitives/section_cascade.h"
 
 namespace trivo {
 
@@ -41,11 +42,16 @@ struct BandDesign {
   int installedSlots = 0;
   // Laid out per slot; identity where nothing was designed.
   FilterSection sections[kMaxSections];
+  // What the processing path runs: the same filter as sections 0..sectionCount-1,
+  // as first- and second-order sections made from the analog factors before
+  // expansion (stable wherever the analog design is).
+  SectionCascade running;
 };
 
 // f1: lower crossover frequency (High Pass cutoff, Band Pass lower edge);
 // f2: upper one (Low Pass cutoff, Band Pass upper edge); fs: sample rate (> 0).
-// Kind, prototype and order may hold any value. An f2 above 0.4995 fs is
+// Kind, prototype and order may hold any value. The sections are the values
+// of the formulas (what sectionTaps records); `running` is what runs. An f2 above 0.4995 fs is
 // designed at 0.4995 fs, with f1 kept at least 1 Hz under it.
 BandDesign DesignBand(int filterKind, int prototype, int order, double f1, double f2, double fs);
 

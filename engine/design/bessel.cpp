@@ -7,6 +7,7 @@
 #include "engine/design/bessel_factors.h"
 #include "engine/design/bessel_prototype.h"
 #include "engine/design/bilinear_expand.h"
+#include "engine/design/cascade_from_factors.h"
 #include "engine/design/prewarp.h"
 
 namespace trivo {
@@ -40,6 +41,38 @@ void BandPassFactor(const double* F, int m, double omega0, double B, FilterSecti
   AnalogBandPass(F, m, omega0, B, num, den);
   BilinearExpand(num, den, 2 * m + 1, 1.0);
   StoreSection(num, den, 2 * m + 1, section);
+}
+
+// The real factors of P of order n (1..4): P itself up to order 2, the
+// first-order then the quadratic factor for order 3, the higher-Q then the
+// lower-Q pair for order 4.
+PrototypeFactors BesselFactors(int n) {
+  double p[kMaxBilinearLength];
+  BesselPrototype(n, p);
+  PrototypeFactors f;
+  switch (n) {
+    case 1:
+      f.AddLinear(p[0], p[1]);
+      break;
+    case 2:
+      f.AddQuadratic(p[0], p[1], p[2]);
+      break;
+    case 3: {
+      const CubicFactors c = FactorCubic(p);
+      f.AddLinear(c.linear[0], c.linear[1]);
+      f.AddQuadratic(c.quadratic[0], c.quadratic[1], c.quadratic[2]);
+      break;
+    }
+    case 4: {
+      const QuarticFactors q = FactorQuartic(p);
+      f.AddQuadratic(q.higherQ[0], q.higherQ[1], q.higherQ[2]);
+      f.AddQuadratic(q.lowerQ[0], q.lowerQ[1], q.lowerQ[2]);
+      break;
+    }
+    default:
+      break;
+  }
+  return f;
 }
 
 }  // namespace
@@ -109,6 +142,29 @@ int DesignBesselBandPass(double f1, double f2, double fs, int order, FilterSecti
       return 2;
     }
   }
+}
+
+SectionCascade BesselLowPassCascade(double f2, double fs, int order) {
+  const int n = SupportedOrder(order);
+  if (n == 0) return SectionCascade{};
+  if (n == 2) f2 = RaisedUpperEdge(f2, fs);
+  return LowPassCascade(BesselFactors(n), PrewarpedCutoff(f2, fs));
+}
+
+SectionCascade BesselHighPassCascade(double f1, double fs, int order) {
+  const int n = SupportedOrder(order);
+  if (n == 0) return SectionCascade{};
+  if (n == 2) f1 *= kOrder2HighPassShift;
+  return HighPassCascade(BesselFactors(n), PrewarpedCutoff(f1, fs));
+}
+
+SectionCascade BesselBandPassCascade(double f1, double f2, double fs, int order) {
+  if (order < 2 || order > kMaxBesselOrder) return SectionCascade{};
+  if (order == 2) {
+    f1 *= kOrder2HighPassShift;
+    f2 = RaisedUpperEdge(f2, fs);
+  }
+  return BandPassCascade(BesselFactors(order), PrewarpedCutoff(f1, fs), PrewarpedCutoff(f2, fs));
 }
 
 }  // namespace trivo

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/design/filter_section.h"
+#include "engine/primitives/section_cascade.h"
 
 namespace trivo {
 
@@ -34,5 +35,13 @@ int DesignBesselHighPass(double f1, double fs, int order, FilterSection* section
 // then the quadratic's of order 4, order 4 the higher-Q pair's section then the
 // lower-Q pair's. Any other order returns 0 and writes nothing.
 int DesignBesselBandPass(double f1, double f2, double fs, int order, FilterSection* sections);
+
+// The running sections of the same designs (the same orders and moved
+// frequencies), one per real factor of P for the low and high pass, two per
+// quadratic factor for the band pass (cascade_from_factors.h); empty where the
+// designs give no section.
+SectionCascade BesselLowPassCascade(double f2, double fs, int order);
+SectionCascade BesselHighPassCascade(double f1, double fs, int order);
+SectionCascade BesselBandPassCascade(double f1, double f2, double fs, int order);
 
 }  // namespace trivo

@@ -5,6 +5,7 @@
 
 #include "engine/design/band_pass_transform.h"
 #include "engine/design/butterworth_prototype.h"
+#include "engine/design/cascade_from_factors.h"
 #include "engine/design/prewarp.h"
 
 namespace trivo {
@@ -71,6 +72,19 @@ int DesignButterworthBandPass(double f1, double f2, double fs, int order, Filter
     sections[slot++] = BandPassSectionFromQuadratic(t, ButterworthQuadraticDamping(order, i));
   }
   return slot;
+}
+
+SectionCascade ButterworthLowPassCascade(double f2, double fs, int order) {
+  return LowPassCascade(ButterworthFactors(SupportedOrder(order)), PrewarpedCutoff(f2, fs));
+}
+
+SectionCascade ButterworthHighPassCascade(double f1, double fs, int order) {
+  return HighPassCascade(ButterworthFactors(SupportedOrder(order)), PrewarpedCutoff(f1, fs));
+}
+
+SectionCascade ButterworthBandPassCascade(double f1, double f2, double fs, int order) {
+  return BandPassCascade(ButterworthFactors(SupportedOrder(order)), PrewarpedCutoff(f1, fs),
+                         PrewarpedCutoff(f2, fs));
 }
 
 }  // namespace trivo

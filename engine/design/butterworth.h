@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/design/filter_section.h"
+#include "engine/primitives/section_cascade.h"
 
 namespace trivo {
 
@@ -29,5 +30,11 @@ int DesignButterworthHighPass(double f1, double fs, int order, FilterSection* se
 // Edges f1 and f2: for odd n the band-pass section from (s + 1), then one
 // section of order 4 from each quadratic factor.
 int DesignButterworthBandPass(double f1, double f2, double fs, int order, FilterSection* sections);
+
+// The running sections of the same designs, the factors in the same order
+// (cascade_from_factors.h); empty where the designs give no section.
+SectionCascade ButterworthLowPassCascade(double f2, double fs, int order);
+SectionCascade ButterworthHighPassCascade(double f1, double fs, int order);
+SectionCascade ButterworthBandPassCascade(double f1, double f2, double fs, int order);
 
 }  // namespace trivo

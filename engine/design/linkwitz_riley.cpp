@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/design/band_pass_transform.h"
+#include "engine/design/butterworth_prototype.h"
+#include "engine/design/cascade_from_factors.h"
 #include "engine/design/prewarp.h"
 
 namespace trivo {
@@ -60,6 +62,30 @@ double CutoffFor(double f, double fs, int order) {
   return PrewarpedCutoff(f, fs);
 }
 
+// The factors of the half-order Butterworth section S; order 8 uses the
+// rounded quartic, which splits into (s^2 + p s + 1)(s^2 + q s + 1) with
+// p + q = C1 and p q = C2 - 2. Count 0 for an unsupported order.
+PrototypeFactors HalfOrderFactors(int order) {
+  PrototypeFactors f;
+  if (order == 8) {
+    const double root = std::sqrt(kC1 * kC1 - 4.0 * (kC2 - 2.0));
+    const double p = 0.5 * (kC1 + root);
+    f.AddQuadratic(1.0, (kC2 - 2.0) / p, 1.0);  // q, the higher-Q pair, from the product
+    f.AddQuadratic(1.0, p, 1.0);
+    return f;
+  }
+  if (order == 2 || order == 4 || order == 6) return ButterworthFactors(order / 2);
+  return f;
+}
+
+// The factors of S, twice.
+PrototypeFactors Doubled(const PrototypeFactors& half) {
+  PrototypeFactors f;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < half.count; ++i) f.Add(half.factors[i]);
+  return f;
+}
+
 }  // namespace
 
 bool DesignLinkwitzRileyLowPass(double f2, double fs, int order, FilterSection& section) {
@@ -114,6 +140,43 @@ int DesignLinkwitzRileyBandPass(double f1, double f2, double fs, int order,
     default:
       return 0;
   }
+}
+
+SectionCascade LinkwitzRileyLowPassCascade(double f2, double fs, int order) {
+  return LowPassCascade(Doubled(HalfOrderFactors(order)), CutoffFor(f2, fs, order));
+}
+
+SectionCascade LinkwitzRileyHighPassCascade(double f1, double fs, int order) {
+  return HighPassCascade(Doubled(HalfOrderFactors(order)), CutoffFor(f1, fs, order));
+}
+
+SectionCascade LinkwitzRileyBandPassCascade(double f1, double f2, double fs, int order) {
+  PrototypeFactors f;
+  switch (order) {
+    case 2:
+      f.AddLinear(1.0, 1.0);
+      f.AddLinear(1.0, 1.0);
+      break;
+    case 4:
+      f.AddQuadratic(1.0, std::sqrt(2.0), 1.0);
+      f.AddQuadratic(1.0, std::sqrt(2.0), 1.0);
+      break;
+    case 6:
+      f.AddLinear(1.0, 1.0);
+      f.AddLinear(1.0, 1.0);
+      f.AddQuadratic(1.0, 1.0, 1.0);
+      f.AddQuadratic(1.0, 1.0, 1.0);
+      break;
+    case 8:
+      for (const double angle : {5.0 * kPi / 8.0, 7.0 * kPi / 8.0}) {
+        f.AddQuadratic(1.0, -2.0 * std::cos(angle), 1.0);
+        f.AddQuadratic(1.0, -2.0 * std::cos(angle), 1.0);
+      }
+      break;
+    default:
+      return SectionCascade{};
+  }
+  return BandPassCascade(f, PrewarpedCutoff(f1, fs), PrewarpedCutoff(f2, fs));
 }
 
 }  // namespace trivo

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "engine/design/filter_section.h"
+#include "engine/primitives/section_cascade.h"
 
 namespace trivo {
 
@@ -37,5 +38,12 @@ bool DesignLinkwitzRileyHighPass(double f1, double fs, int order, FilterSection&
 // sections written (1 or 2), 0 for any other order.
 int DesignLinkwitzRileyBandPass(double f1, double f2, double fs, int order,
                                 FilterSection* sections);
+
+// The running sections of the same designs, each analog factor mapped on its
+// own (cascade_from_factors.h): the factors of S, then of S again (low and
+// high pass); S1, S1, S2, S2 (band pass). Empty for an unsupported order.
+SectionCascade LinkwitzRileyLowPassCascade(double f2, double fs, int order);
+SectionCascade LinkwitzRileyHighPassCascade(double f1, double fs, int order);
+SectionCascade LinkwitzRileyBandPassCascade(double f1, double f2, double fs, int order);
 
 }  // namespace trivo

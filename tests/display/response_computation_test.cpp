@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "display/grid_sample_rate.h"
-#include "engine/primitives/iir.h"
+#include "engine/primitives/section_cascade.h"
 #include "support/graph_analytic.h"
 #include "support/graph_host_recorder.h"
 
@@ -220,22 +220,20 @@ TEST_F(ResponseComputationTest, TotalIsSkippedWhenNotWanted) {
 std::vector<double> Memories(ChannelSettings& channel) {
   std::vector<double> all;
   for (BandSettings& band : channel.bands) {
-    for (IirState* state : band.design.currentStates) {
-      double line[4];
-      IirGetDelayLine(state, line);
-      all.insert(all.end(), line, line + 4);
-    }
+    const CascadeMemory& m = band.design.currentMemory;
+    all.insert(all.end(), m.d0, m.d0 + kMaxCascadeSections);
+    all.insert(all.end(), m.d1, m.d1 + kMaxCascadeSections);
   }
   return all;
 }
 
 TEST_F(ResponseComputationTest, LiveFiltersAreLeftAloneWithoutABracket) {
-  // Memories as a running filter leaves them: arbitrary values in every state.
+  // Memories as a running filter leaves them: arbitrary values in every section.
   double value = 0.123456789;
   for (BandSettings& band : left().bands) {
-    for (IirState* state : band.design.currentStates) {
-      const double line[4] = {value, -value / 3, value * 7, -value / 11};
-      IirSetDelayLine(state, line);
+    for (int k = 0; k < kMaxCascadeSections; ++k) {
+      band.design.currentMemory.d0[k] = value;
+      band.design.currentMemory.d1[k] = -value / 3;
       value *= -1.37;
     }
   }
@@ -251,8 +249,10 @@ TEST_F(ResponseComputationTest, LiveFiltersAreLeftAloneWithoutABracket) {
 TEST_F(ResponseComputationTest, ResponseDoesNotDependOnTheLiveMemories) {
   TwoWaySplit(kLinkwitzRiley, 4);
   const ResponseCurves quiet = Run();
-  const double line[4] = {0.5, -0.25, 0.125, 2.0};
-  for (IirState* state : left().bands[0].design.currentStates) IirSetDelayLine(state, line);
+  for (int k = 0; k < kMaxCascadeSections; ++k) {
+    left().bands[0].design.currentMemory.d0[k] = 0.5 + k;
+    left().bands[0].design.currentMemory.d1[k] = -0.25 * k;
+  }
   const ResponseCurves busy = Run();
   for (int i = 0; i < quiet.count; ++i) EXPECT_DOUBLE_EQ(busy.band[0][i], quiet.band[0][i]) << i;
 }

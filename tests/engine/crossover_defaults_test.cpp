@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/primitives/iir.h"
+#include "support/chain_memory.h"
 #include "support/crossover_recorders.h"
 
 namespace trivo::crossover_test {
@@ -89,18 +89,14 @@ TEST(CrossoverDefaults, EveryBandHasBothChainsAndIsDesignedOnce) {
   for (const ChannelSettings& channel : crossover->settings().channels) {
     for (const BandSettings& band : channel.bands) {
       const BandFilterDesign& design = band.design;
-      for (int k = 0; k < kMaxSections; ++k) {
-        ASSERT_NE(design.currentStates[k], nullptr);
-        ASSERT_NE(design.previousStates[k], nullptr);
-        EXPECT_NE(design.currentStates[k], design.previousStates[k]);
-        double memory[4] = {1, 1, 1, 1};
-        IirGetDelayLine(design.currentStates[k], memory);
-        EXPECT_EQ(memory[0] + memory[1] + memory[2] + memory[3], 0);
-      }
-      // Designed: Linkwitz-Riley 24 dB/oct is two sections. Nothing has
+      EXPECT_TRUE(test::MemoryIsZero(design.currentMemory));
+      EXPECT_TRUE(test::MemoryIsZero(design.previousMemory));
+      // Designed: Linkwitz-Riley 24 dB/oct is two order-4 sections, run as
+      // two second-order sections (four for a band pass). Nothing has
       // sounded yet, so there is no crossfade from the identity chain that
       // the design replaced: the first block is filtered by the design alone.
       EXPECT_EQ(design.sectionCount, 2);
+      EXPECT_EQ(design.currentChain.count, band.filterKind == kBandPass ? 4 : 2);
       EXPECT_EQ(design.crossfadePending, 0);
     }
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/primitives/iir.h"
+#include "support/chain_memory.h"
 #include "support/crossover_recorders.h"
 
 namespace trivo::crossover_test {
@@ -15,13 +15,10 @@ namespace {
 constexpr int kBlock = 16;
 
 void FillMemories(Crossover& c) {
-  const double memory[4] = {1, 2, 3, 4};
   for (ChannelSettings& channel : c.settings().channels) {
     for (BandSettings& band : channel.bands) {
-      for (int k = 0; k < kMaxSections; ++k) {
-        IirSetDelayLine(band.design.currentStates[k], memory);
-        IirSetDelayLine(band.design.previousStates[k], memory);
-      }
+      band.design.currentMemory = test::NumberedMemory();
+      band.design.previousMemory = test::NumberedMemory();
       for (int i = 0; i < band.delaySamples; ++i) band.delayLine[i] = 5;
       const double newest = 6;
       band.capture.Append(&newest, 1.0, 1);
@@ -32,12 +29,8 @@ void FillMemories(Crossover& c) {
 bool MemoriesAreZero(Crossover& c) {
   for (ChannelSettings& channel : c.settings().channels) {
     for (BandSettings& band : channel.bands) {
-      for (int k = 0; k < kMaxSections; ++k) {
-        for (IirState* state : {band.design.currentStates[k], band.design.previousStates[k]}) {
-          double memory[4] = {9, 9, 9, 9};
-          IirGetDelayLine(state, memory);
-          if (memory[0] != 0 || memory[1] != 0 || memory[2] != 0 || memory[3] != 0) return false;
-        }
+      if (!test::MemoryIsZero(band.design.currentMemory) || !test::MemoryIsZero(band.design.previousMemory)) {
+        return false;
       }
       for (int i = 0; i < band.delaySamples; ++i) {
         if (band.delayLine[i] != 0) return false;

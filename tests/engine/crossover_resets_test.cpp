@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/primitives/iir.h"
+#include "support/chain_memory.h"
 #include "support/crossover_recorders.h"
 
 namespace trivo::crossover_test {
@@ -17,39 +17,20 @@ constexpr int kDelay = 8;
 // Every band of both channels gets non-zero memories in both chains and a
 // delay line full of sevens.
 void FillMemories(Crossover& c) {
-  const double memory[4] = {1, 2, 3, 4};
   for (int ch = 0; ch < kChannelCount; ++ch) {
     for (int b = 0; b < kBandCount; ++b) {
       BandSettings& band = c.settings().channels[ch].bands[b];
-      for (int k = 0; k < kMaxSections; ++k) {
-        IirSetDelayLine(band.design.currentStates[k], memory);
-        IirSetDelayLine(band.design.previousStates[k], memory);
-      }
+      band.design.currentMemory = test::NumberedMemory();
+      band.design.previousMemory = test::NumberedMemory();
       if (band.delaySamples == 0) c.SetDelay(ch, b, kDelay, kAlone);
       for (int i = 0; i < band.delaySamples; ++i) band.delayLine[i] = 7;
     }
   }
 }
 
-bool ChainIsZero(IirState* const (&states)[kMaxSections]) {
-  for (IirState* state : states) {
-    double memory[4] = {9, 9, 9, 9};
-    IirGetDelayLine(state, memory);
-    for (double m : memory) {
-      if (m != 0) return false;
-    }
-  }
-  return true;
-}
+bool ChainIsZero(const CascadeMemory& memory) { return test::MemoryIsZero(memory); }
 
-bool ChainIsUntouched(IirState* const (&states)[kMaxSections]) {
-  for (IirState* state : states) {
-    double memory[4] = {};
-    IirGetDelayLine(state, memory);
-    if (memory[0] != 1 || memory[1] != 2 || memory[2] != 3 || memory[3] != 4) return false;
-  }
-  return true;
-}
+bool ChainIsUntouched(const CascadeMemory& memory) { return test::SameMemory(memory, test::NumberedMemory()); }
 
 bool DelayIsZero(const BandSettings& band) {
   for (int i = 0; i < band.delaySamples; ++i) {
@@ -103,11 +84,11 @@ TEST(CrossoverResets, EachSetterClearsItsOwnBandsOnly) {
         SCOPED_TRACE("channel " + std::to_string(ch) + " band " + std::to_string(b));
         const BandSettings& band = rig->settings().channels[ch].bands[b];
         const bool cleared = (c.currentCleared & Bit(ch, b)) != 0;
-        EXPECT_EQ(ChainIsZero(band.design.currentStates), cleared);
+        EXPECT_EQ(ChainIsZero(band.design.currentMemory), cleared);
         if (!cleared) {
-          EXPECT_TRUE(ChainIsUntouched(band.design.currentStates));
+          EXPECT_TRUE(ChainIsUntouched(band.design.currentMemory));
         }
-        EXPECT_TRUE(ChainIsUntouched(band.design.previousStates));
+        EXPECT_TRUE(ChainIsUntouched(band.design.previousMemory));
         EXPECT_EQ(DelayIsZero(band), (c.delayCleared & Bit(ch, b)) != 0);
       }
     }
@@ -123,7 +104,7 @@ TEST(CrossoverResets, ClearingHappensInsideTheHostBracket) {
   bool clearedAtEnd = false;
   rig.host.onBegin = [&] { filledAtBegin = !DelayIsZero(band); };
   rig.host.onEnd = [&] {
-    clearedAtEnd = DelayIsZero(band) && ChainIsZero(band.design.currentStates);
+    clearedAtEnd = DelayIsZero(band) && ChainIsZero(band.design.currentMemory);
   };
   rig.ClearEvents();
   rig->SetMute(0);

@@ -1,7 +1,7 @@
 // Installing the band designs: the critical-change bracket per band, the
 // previous design kept for the crossfade, and the cases that only re-install
 // or keep the design. Filters are checked by running an impulse through the
-// live states against a direct-form reference of the expected taps.
+// running chains against a direct-form reference of the expected taps.
 #include "engine/design_band_filters.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +14,15 @@
 #include <vector>
 
 #include "engine/design/band_design.h"
-#include "engine/primitives/iir.h"
+#include "engine/primitives/section_cascade.h"
+#include "support/chain_memory.h"
 
 namespace trivo {
 namespace {
 
 constexpr int kSampleRate = 48000;
 constexpr int kImpulseLength = 64;
-constexpr int kOrder = 4;
+constexpr int kOrder = 4;  // taps per recorded section: b0..b4, a0..a4
 
 // Records the bracket as "131"/"132" and lets a test look at the settings
 // when a bracket opens and closes.
@@ -68,13 +69,6 @@ struct BandSetup {
 class DesignBandFiltersTest : public testing::Test {
  protected:
   DesignBandFiltersTest() : settings_(std::make_unique<CrossoverSettings>()) {
-    const FilterSection identity = FilterSection::Identity();
-    for (ChannelSettings& channel : settings_->channels)
-      for (BandSettings& band : channel.bands)
-        for (int i = 0; i < kMaxSections; ++i) {
-          EXPECT_EQ(IirInit(&band.design.currentStates[i], identity.Taps(), kOrder, nullptr), 0);
-          EXPECT_EQ(IirInit(&band.design.previousStates[i], identity.Taps(), kOrder, nullptr), 0);
-        }
     // Every band a plain design unless a test changes it, and each band has
     // sounded since Start, so that a changed design fades.
     for (int c = 0; c < kChannelCount; ++c)
@@ -82,14 +76,6 @@ class DesignBandFiltersTest : public testing::Test {
         Setup(c, b, {kLowPass, kLinkwitzRiley, 4, 100.0, 1000.0});
         Design(c, b).filteredSinceStart = 1;
       }
-  }
-  ~DesignBandFiltersTest() override {
-    for (ChannelSettings& channel : settings_->channels)
-      for (BandSettings& band : channel.bands)
-        for (int i = 0; i < kMaxSections; ++i) {
-          IirFree(band.design.currentStates[i]);
-          IirFree(band.design.previousStates[i]);
-        }
   }
 
   BandSettings& Band(int c, int b) { return settings_->channels[c].bands[b]; }
@@ -110,18 +96,12 @@ class DesignBandFiltersTest : public testing::Test {
   BracketRecorder host_;
 };
 
-// Impulse response of states[0..count) in cascade. Leaves the states' delay
-// lines as they were.
-std::vector<double> ImpulseThrough(IirState* const* states, int count) {
+// Impulse response of a running chain from rest.
+std::vector<double> ImpulseThrough(const SectionCascade& chain) {
   std::vector<double> x(kImpulseLength, 0.0);
   x[0] = 1.0;
-  for (int i = 0; i < count; ++i) {
-    double saved[kOrder];
-    IirGetDelayLine(states[i], saved);
-    IirSetDelayLine(states[i], nullptr);
-    IirFilterInPlace(x.data(), kImpulseLength, states[i]);
-    IirSetDelayLine(states[i], saved);
-  }
+  CascadeMemory rest;
+  CascadeFilterInPlace(x.data(), kImpulseLength, chain, rest);
   return x;
 }
 
@@ -184,7 +164,7 @@ TEST_F(DesignBandFiltersTest, EachBandGetsItsOwnDesignInsideOneBracket) {
       ASSERT_EQ(d.sectionCount, expected.sectionCount);
       for (int i = 0; i < d.sectionCount; ++i)
         EXPECT_TRUE(SameSection(d.sectionTaps[i], expected.sections[i])) << i;
-      ExpectSameResponse(ImpulseThrough(d.currentStates, d.sectionCount),
+      ExpectSameResponse(ImpulseThrough(d.currentChain),
                          ReferenceImpulse(expected.sections, expected.sectionCount));
       EXPECT_EQ(d.previousSectionCount, 0);
       EXPECT_EQ(d.crossfadePending, 1);
@@ -207,11 +187,11 @@ TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne
   const BandFilterDesign& d = Design(1, 2);
   EXPECT_EQ(d.previousSectionCount, firstCount);
   EXPECT_EQ(d.crossfadePending, 1);
-  ExpectSameResponse(ImpulseThrough(d.previousStates, d.previousSectionCount),
+  ExpectSameResponse(ImpulseThrough(d.previousChain),
                      ReferenceImpulse(first, firstCount));
   const BandDesign second = DesignBand(kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0, kSampleRate);
   ASSERT_EQ(d.sectionCount, 4);
-  ExpectSameResponse(ImpulseThrough(d.currentStates, 4), ReferenceImpulse(second.sections, 4));
+  ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(second.sections, 4));
 }
 
 // "Design unchanged", and a design equal to the installed one, change
@@ -236,7 +216,7 @@ TEST_F(DesignBandFiltersTest, UnchangedDesignKeepsTheInstalledSections) {
     EXPECT_EQ(d.previousSectionCount, 0);  // still what the first design replaced
     EXPECT_EQ(d.crossfadePending, 0);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], installed.sections[i]));
-    ExpectSameResponse(ImpulseThrough(d.currentStates, 2), ReferenceImpulse(installed.sections, 2));
+    ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(installed.sections, 2));
   }
 }
 
@@ -250,12 +230,13 @@ TEST_F(DesignBandFiltersTest, BandThatHasNotSoundedTakesTheDesignWithoutAFade) {
   const BandFilterDesign& d = Design(1, 3);
   EXPECT_EQ(d.sectionCount, expected.sectionCount);
   EXPECT_EQ(d.crossfadePending, 0);
-  ExpectSameResponse(ImpulseThrough(d.currentStates, d.sectionCount),
+  ExpectSameResponse(ImpulseThrough(d.currentChain),
                      ReferenceImpulse(expected.sections, expected.sectionCount));
   EXPECT_EQ(Design(1, 2).crossfadePending, 1);
 }
 
-// Slots a design does not list keep their taps; All Pass differs by prototype.
+// Slots a design does not list keep their taps, while the chain runs only the
+// new design; All Pass differs by prototype.
 TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   Setup(0, 0, {kBandPass, kLinkwitzRiley, 6, 400.0, 4000.0});
   Run();
@@ -266,13 +247,10 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   Run();
   BandFilterDesign& d = Design(0, 0);
   EXPECT_EQ(d.sectionCount, 2);
-  for (int i = 2; i < 4; ++i) {
-    EXPECT_TRUE(SameSection(d.sectionTaps[i], wide.sections[i])) << i;
-    ExpectSameResponse(ImpulseThrough(&d.currentStates[i], 1),
-                       ReferenceImpulse(&wide.sections[i], 1));
-  }
+  for (int i = 2; i < 4; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], wide.sections[i])) << i;
+  ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(d.sectionTaps, 2));
 
-  // Butterworth All Pass: count 0, states and stored taps left alone.
+  // Butterworth All Pass: count 0, stored taps left alone, nothing runs.
   FilterSection before[kMaxSections];
   std::memcpy(before, d.sectionTaps, sizeof before);
   Setup(0, 0, {kAllPass, kButterworth, 4, 5.0, 800.0});
@@ -280,7 +258,9 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   EXPECT_EQ(d.sectionCount, 0);
   EXPECT_EQ(d.previousSectionCount, 2);
   EXPECT_EQ(std::memcmp(before, d.sectionTaps, sizeof before), 0);
-  ExpectSameResponse(ImpulseThrough(d.currentStates, 4), ReferenceImpulse(before, 4));
+  std::vector<double> impulse(kImpulseLength, 0.0);
+  impulse[0] = 1.0;
+  ExpectSameResponse(ImpulseThrough(d.currentChain), impulse);
 
   // Linkwitz-Riley All Pass: identity in all four slots, count 0.
   Setup(0, 0, {kAllPass, kLinkwitzRiley, 4, 5.0, 800.0});
@@ -289,19 +269,17 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   EXPECT_EQ(d.previousSectionCount, 0);
   const FilterSection identity = FilterSection::Identity();
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], identity)) << i;
-  std::vector<double> impulse(kImpulseLength, 0.0);
-  impulse[0] = 1.0;
-  ExpectSameResponse(ImpulseThrough(d.currentStates, 4), impulse);
+  ExpectSameResponse(ImpulseThrough(d.currentChain), impulse);
 }
 
-// Without a valid sample rate the stored sections are re-installed and
-// nothing else changes.
-TEST_F(DesignBandFiltersTest, NoSampleRateOnlyReinstallsTheStoredSections) {
+// Without a valid sample rate nothing changes; each band still has its bracket.
+TEST_F(DesignBandFiltersTest, NoSampleRateChangesNothing) {
   const BandDesign stored = DesignBand(kBandPass, kButterworth, 6, 300.0, 3000.0, kSampleRate);
   for (int sampleRate : {0, -1, -48000}) {
     SCOPED_TRACE(sampleRate);
     BandFilterDesign& d = Design(1, 3);
     std::memcpy(d.sectionTaps, stored.sections, sizeof d.sectionTaps);
+    d.currentChain = stored.running;
     d.sectionCount = 3;
     d.previousSectionCount = 1;
     d.crossfadePending = 0;
@@ -312,11 +290,9 @@ TEST_F(DesignBandFiltersTest, NoSampleRateOnlyReinstallsTheStoredSections) {
     EXPECT_EQ(d.previousSectionCount, 1);
     EXPECT_EQ(d.crossfadePending, 0);
     EXPECT_EQ(std::memcmp(d.sectionTaps, stored.sections, sizeof d.sectionTaps), 0);
-    ExpectSameResponse(ImpulseThrough(d.currentStates, 3), ReferenceImpulse(stored.sections, 3));
-    // The previous chain is not touched: still the identity.
-    std::vector<double> impulse(kImpulseLength, 0.0);
-    impulse[0] = 1.0;
-    ExpectSameResponse(ImpulseThrough(d.previousStates, 4), impulse);
+    ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(stored.sections, 3));
+    // The previous chain is not touched: still empty.
+    EXPECT_EQ(d.previousChain.count, 0);
     for (int c = 0; c < kChannelCount; ++c)
       for (int b = 0; b < kBandCount; ++b) EXPECT_EQ(Design(c, b).crossfadePending, 0);
   }
@@ -335,30 +311,18 @@ TEST_F(DesignBandFiltersTest, BandWithoutARedesignRequestIsSkipped) {
   EXPECT_EQ(Design(0, 2).sectionCount, 2);
 }
 
-TEST_F(DesignBandFiltersTest, DelayLinesAreLeftAlone) {
+TEST_F(DesignBandFiltersTest, MemoriesAreLeftAlone) {
   BandFilterDesign& d = Design(0, 2);
-  double lines[2][kMaxSections][kOrder];
-  for (int i = 0; i < kMaxSections; ++i)
-    for (int k = 0; k < kOrder; ++k) {
-      lines[0][i][k] = 0.25 * (i + 1) + k;
-      lines[1][i][k] = -0.5 * (i + 1) - k;
-    }
-  for (int i = 0; i < kMaxSections; ++i) {
-    IirSetDelayLine(d.currentStates[i], lines[0][i]);
-    IirSetDelayLine(d.previousStates[i], lines[1][i]);
-  }
+  const CascadeMemory current = test::NumberedMemory();
+  CascadeMemory previous = current;
+  for (double& m : previous.d0) m = -m;
+  d.currentMemory = current;
+  d.previousMemory = previous;
   Run();
   Run();
   Run(0);
-  for (int i = 0; i < kMaxSections; ++i) {
-    double current[kOrder], previous[kOrder];
-    IirGetDelayLine(d.currentStates[i], current);
-    IirGetDelayLine(d.previousStates[i], previous);
-    for (int k = 0; k < kOrder; ++k) {
-      EXPECT_EQ(current[k], lines[0][i][k]);
-      EXPECT_EQ(previous[k], lines[1][i][k]);
-    }
-  }
+  EXPECT_TRUE(test::SameMemory(d.currentMemory, current));
+  EXPECT_TRUE(test::SameMemory(d.previousMemory, previous));
 }
 
 // A count outside 0..4 in the band record never reaches past the four states.

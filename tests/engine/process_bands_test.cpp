@@ -70,7 +70,7 @@ TEST_F(ProcessBandsTest, BypassCarriesTheInputToEveryPinAndCapture) {
       SCOPED_TRACE(testing::Message() << "channel " << c << " band " << b);
       EXPECT_EQ(pins_.Output(4 * c + b, kBlock), input);
       EXPECT_EQ(HistoryTail(rig_.band(c, b), kBlock), Scaled(input, 1.0 / kRigFullScale));
-      EXPECT_EQ(rig_.CurrentMemory(c, b, 0), (Memory{0, 0, 0, 0}));  // the filter did not run
+      EXPECT_EQ(rig_.CurrentMemory(c, b, 0), (Memory{0, 0}));  // the filter did not run
     }
   }
 }
@@ -121,19 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
         SilenceCase{"InactiveBand", [](CrossoverSettings& s) { s.channels[0].bands[2].active = 0; }, {{0, 2}}}),
     [](const ::testing::TestParamInfo<SilenceCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ProcessBandsTest, FilterChainRunsExactlySectionCountSections) {
+TEST_F(ProcessBandsTest, FilterChainRunsExactlyItsCountOfSections) {
   // Pure gains of powers of two: the expected output is exact.
   for (int b = 0; b < kBandCount; ++b) {
     rig_.SetDelay(0, b, 0);
     rig_.band(0, b).gainLinear = 1.0;
   }
-  const FilterSection half = Section({0.5}, {1.0});
-  const FilterSection quarter = Section({0.25}, {1.0});
+  const CascadeSection half = Section({0.5}, {1.0});
+  const CascadeSection quarter = Section({0.25}, {1.0});
   rig_.InstallCurrent(0, 0, {});
   rig_.InstallCurrent(0, 1, {half});
   rig_.InstallCurrent(0, 2, {half, quarter, half, quarter});
   rig_.InstallCurrent(0, 3, {half, half, half});
-  rig_.band(0, 3).design.sectionCount = 2;  // the third installed section stays out
+  rig_.band(0, 3).design.currentChain.count = 2;  // the third installed section stays out
   Process(rig_, pins_);
   EXPECT_EQ(pins_.Output(0, kBlock), left_);
   EXPECT_EQ(pins_.Output(1, kBlock), Scaled(left_, 0.5));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/primitives/iir.h"
 #include "engine/processing_buffers.h"
 #include "support/process_rig.h"
 
@@ -78,14 +77,16 @@ TEST(ProcessBuffersReallocationTest, LengthsWithoutBuffersLeaveEverythingAbsent)
 
 TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistoriesAndDropsPendingFades) {
   ProcessRig rig;
-  const Memory dirty = {1.0, -2.0, 3.0, -4.0};
+  CascadeMemory dirty;
+  for (int k = 0; k < kMaxCascadeSections; ++k) {
+    dirty.d0[k] = 1.0 + k;
+    dirty.d1[k] = -2.0 - k;
+  }
   for (int c = 0; c < kChannelCount; ++c) {
     for (int b = 0; b < kBandCount; ++b) {
       BandSettings& band = rig.band(c, b);
-      for (int k = 0; k < kMaxSections; ++k) {
-        IirSetDelayLine(band.design.currentStates[k], dirty.data());
-        IirSetDelayLine(band.design.previousStates[k], dirty.data());
-      }
+      band.design.currentMemory = dirty;
+      band.design.previousMemory = dirty;
       rig.SetDelay(c, b, 3 + b);
       for (int i = 0; i < 3 + b; ++i) band.delayLine[i] = 9.0;
       const std::vector<double> half(kSpectrumHistoryLength, 0.5);
@@ -100,12 +101,11 @@ TEST(ProcessResetTest, ZeroesBothChainsDelayLinesAndHistoriesAndDropsPendingFade
     for (int b = 0; b < kBandCount; ++b) {
       SCOPED_TRACE(testing::Message() << c << "/" << b);
       const BandSettings& band = rig.band(c, b);
-      for (int k = 0; k < kMaxSections; ++k) {
-        Memory current{}, previous{};
-        IirGetDelayLine(band.design.currentStates[k], current.data());
-        IirGetDelayLine(band.design.previousStates[k], previous.data());
-        EXPECT_EQ(current, (Memory{}));
-        EXPECT_EQ(previous, (Memory{}));
+      for (int k = 0; k < kMaxCascadeSections; ++k) {
+        EXPECT_EQ(band.design.currentMemory.d0[k], 0.0);
+        EXPECT_EQ(band.design.currentMemory.d1[k], 0.0);
+        EXPECT_EQ(band.design.previousMemory.d0[k], 0.0);
+        EXPECT_EQ(band.design.previousMemory.d1[k], 0.0);
       }
       EXPECT_TRUE(AllZero(band.delayLine, band.delaySamples));
       EXPECT_TRUE(AllZero(band.capture.LatestHistory(), kSpectrumHistoryLength));

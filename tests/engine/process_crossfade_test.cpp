@@ -48,7 +48,7 @@ TEST_P(ProcessCrossfadeTest, BlendsOldAndNewFiltersAlongTheRamp) {
 
   // A redesign as the filter installer leaves it: old design kept, new installed.
   std::vector<Memory> memories;
-  for (int k = 0; k < kMaxSections; ++k) memories.push_back(rig.CurrentMemory(0, 1, k));
+  for (int k = 0; k < kMaxCascadeSections; ++k) memories.push_back(rig.CurrentMemory(0, 1, k));
   rig.InstallPrevious(0, 1, c.oldDesign);
   rig.InstallCurrent(0, 1, c.newDesign);
   rig.band(0, 1).design.crossfadePending = 1;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Section({0.3}, {1.0, -0.9})},
                       {Section({0.5, -0.5}, {1.0, 0.3})}},
         CrossfadeCase{"NewLonger", 100, {Section({0.9}, {1.0, -0.1})},
-                      {Section({0.1, 0.2, 0.1}, {1.0, -1.2, 0.5}), Section({0.4, 0.1, 0.0, 0.0, 0.05}, {1.0, 0.1}),
+                      {Section({0.1, 0.2, 0.1}, {1.0, -1.2, 0.5}), Section({0.4, 0.1, 0.05}, {1.0, 0.1}),
                        Section({1.0, -1.0}, {1.0, -0.95}), Section({0.25}, {1.0})}},
         CrossfadeCase{"ToNone", 50, {Section({0.2, 0.1}, {1.0, -0.7, 0.2})}, {}}),
     [](const ::testing::TestParamInfo<CrossfadeCase>& info) { return std::string(info.param.name); });
@@ -149,14 +149,14 @@ TEST_P(ProcessCrossfadeLengthTest, WeightsAddUpToOneForEveryBlockLength) {
   PinBank pins(c.allocated);
   pins.SetOutputCount(n);
   // A band from full gain to none and one from none to full, a constant in.
-  const FilterSection full = Section({1.0}, {1.0});
-  const FilterSection none = Section({0.0}, {1.0});
+  const CascadeSection full = Section({1.0}, {1.0});
+  const CascadeSection none = Section({0.0}, {1.0});
   rig.InstallPrevious(0, 0, {full});
   rig.InstallCurrent(0, 0, {none});
   rig.InstallPrevious(0, 1, {none});
   rig.InstallCurrent(0, 1, {full});
   // Two equal designs of a filter with memories.
-  const FilterSection smooth = Section({0.25, 0.5}, {1.0, -0.25});
+  const CascadeSection smooth = Section({0.25, 0.5}, {1.0, -0.25});
   rig.InstallCurrent(0, 2, {smooth, smooth});
   pins.SetInput(0, std::vector<double>(static_cast<std::size_t>(n), 0.75));
   Process(rig, pins);  // the filter with memories settles on the constant

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/denormal_guard.h"
-#include "engine/primitives/iir.h"
 #include "support/process_rig.h"
 
 namespace trivo::test {

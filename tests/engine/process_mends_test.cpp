@@ -118,8 +118,8 @@ class FormatPins {
 // crossfade, filter memories, delay lines and integer saturation included.
 TEST(ProcessLongBlockTest, EqualsTheSameSamplesInAllocatedBlocks) {
   constexpr int kLong = 5 * kBlock + 7;
-  const FilterSection oldSection = Section({0.3, 0.2}, {1.0, -0.6});
-  const FilterSection newSection = Section({0.1, 0.1, 0.05}, {1.0, -1.1, 0.4});
+  const CascadeSection oldSection = Section({0.3, 0.2}, {1.0, -0.6});
+  const CascadeSection newSection = Section({0.1, 0.1, 0.05}, {1.0, -1.1, 0.4});
   auto prepare = [&](ProcessRig& rig) {
     rig.Allocate(kBlock);
     for (int c = 0; c < kChannelCount; ++c) {
@@ -259,33 +259,37 @@ TEST(ProcessFilterRecoveryTest, FiniteMemoriesAreKept) {
   pins.SetOutputCount(kBlock);
   rig.InstallCurrent(1, 0, {Section({1.0}, {1.0, -0.5})});
   // Memories near the largest double are finite and must survive.
-  rig.SetCurrentMemory(1, 0, 0, {1e308, 0.0, 0.0, 0.0});
+  rig.SetCurrentMemory(1, 0, 0, {1e308, 0.0});
   pins.SetInput(1, std::vector<double>(kBlock, 0.0));
   Process(rig, pins);
   EXPECT_EQ(pins.Output(4, kBlock)[0], 1e308);
 }
 
-TEST(ProcessDamagedDesignTest, SectionCountsOutsideZeroToFourRunNoMissingStates) {
+TEST(ProcessDamagedDesignTest, ChainCountsOutOfRangeRunNoMissingSections) {
   ProcessRig rig;
   rig.Allocate(kBlock);
   PinBank pins(kBlock);
   pins.SetOutputCount(kBlock);
   pins.SetInput(0, Counting(kBlock));
-  const FilterSection half = Section({0.5}, {1.0});
-  rig.InstallCurrent(0, 0, {half, half, half, half});
-  rig.InstallPrevious(0, 0, {half, half, half, half});
+  const CascadeSection half = Section({0.5}, {1.0});
+  const SectionList eightHalves(kMaxCascadeSections, half);
+  rig.InstallCurrent(0, 0, eightHalves);
+  rig.InstallPrevious(0, 0, eightHalves);
   BandFilterDesign& design = rig.band(0, 0).design;
-  design.sectionCount = 1000;
+  design.currentChain.count = 1000;
+  design.previousChain.count = 77;
+  design.sectionCount = 1000;  // the recorded counts do not drive processing
   design.previousSectionCount = 77;
   design.crossfadePending = 1;
   rig.InstallCurrent(0, 1, {half});
+  rig.band(0, 1).design.currentChain.count = -3;
   rig.band(0, 1).design.sectionCount = -3;
   Process(rig, pins);
   const std::vector<double> x = Counting(kBlock);
   const std::vector<double> out = pins.Output(0, kBlock);
   for (int i = 0; i < kBlock; ++i) {
-    // Four halvings in both chains: the fade between them changes nothing.
-    EXPECT_EQ(out[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(i)] / 16.0) << i;
+    // Eight halvings in both chains: the fade between them changes nothing.
+    EXPECT_EQ(out[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(i)] / 256.0) << i;
   }
   EXPECT_EQ(pins.Output(1, kBlock), x);
 }

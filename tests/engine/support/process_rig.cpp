@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/block_processor.h"
-#include "engine/primitives/iir.h"
 
 namespace trivo::test {
 
-FilterSection Section(std::vector<double> b, std::vector<double> a) {
-  FilterSection section{};
-  for (std::size_t i = 0; i < b.size() && i < 5; ++i) section.b[i] = b[i];
-  for (std::size_t i = 0; i < a.size() && i < 5; ++i) section.a[i] = a[i];
-  return section;
+CascadeSection Section(std::vector<double> b, std::vector<double> a) {
+  b.resize(3, 0.0);
+  a.resize(3, 0.0);
+  return CascadeSection{b[0] / a[0], b[1] / a[0], b[2] / a[0], a[1] / a[0], a[2] / a[0]};
 }
 
 ProcessRig::ProcessRig() : settings_(new CrossoverSettings()) {
@@ -21,11 +19,7 @@ ProcessRig::ProcessRig() : settings_(new CrossoverSettings()) {
   for (ChannelSettings& channel : settings_->channels) {
     for (BandSettings& band : channel.bands) {
       band.design.redesignRequested = 0;
-      for (int k = 0; k < kMaxSections; ++k) {
-        band.design.sectionTaps[k] = identity;
-        EXPECT_EQ(IirInit(&band.design.currentStates[k], identity.Taps(), 4, nullptr), 0);
-        EXPECT_EQ(IirInit(&band.design.previousStates[k], identity.Taps(), 4, nullptr), 0);
-      }
+      for (int k = 0; k < kMaxSections; ++k) band.design.sectionTaps[k] = identity;
     }
   }
 }
@@ -33,13 +27,7 @@ ProcessRig::ProcessRig() : settings_(new CrossoverSettings()) {
 ProcessRig::~ProcessRig() {
   ReleaseProcessingBuffers(buffers_, *settings_);
   for (ChannelSettings& channel : settings_->channels) {
-    for (BandSettings& band : channel.bands) {
-      for (int k = 0; k < kMaxSections; ++k) {
-        IirFree(band.design.currentStates[k]);
-        IirFree(band.design.previousStates[k]);
-      }
-      delete[] band.delayLine;
-    }
+    for (BandSettings& band : channel.bands) delete[] band.delayLine;
   }
 }
 
@@ -48,21 +36,24 @@ void ProcessRig::Allocate(int blockLength) {
   ResetProcessingState(*settings_);
 }
 
+namespace {
+SectionCascade CascadeOf(const SectionList& sections) {
+  SectionCascade cascade;
+  for (const CascadeSection& s : sections) cascade.sections[cascade.count++] = s;
+  return cascade;
+}
+}  // namespace
+
 void ProcessRig::InstallCurrent(int channel, int b, const SectionList& sections) {
   BandFilterDesign& design = band(channel, b).design;
-  for (std::size_t k = 0; k < sections.size(); ++k) {
-    ASSERT_EQ(IirSetTaps(sections[k].Taps(), design.currentStates[k]), 0);
-    design.sectionTaps[k] = sections[k];
-  }
-  design.sectionCount = static_cast<std::int32_t>(sections.size());
+  design.currentChain = CascadeOf(sections);
+  design.sectionCount = static_cast<std::int32_t>(sections.size() < 4 ? sections.size() : 4);
 }
 
 void ProcessRig::InstallPrevious(int channel, int b, const SectionList& sections) {
   BandFilterDesign& design = band(channel, b).design;
-  for (std::size_t k = 0; k < sections.size(); ++k) {
-    ASSERT_EQ(IirSetTaps(sections[k].Taps(), design.previousStates[k]), 0);
-  }
-  design.previousSectionCount = static_cast<std::int32_t>(sections.size());
+  design.previousChain = CascadeOf(sections);
+  design.previousSectionCount = static_cast<std::int32_t>(sections.size() < 4 ? sections.size() : 4);
 }
 
 void ProcessRig::SetDelay(int channel, int b, int samples) {
@@ -73,13 +64,14 @@ void ProcessRig::SetDelay(int channel, int b, int samples) {
 }
 
 Memory ProcessRig::CurrentMemory(int channel, int b, int section) const {
-  Memory memory{};
-  IirGetDelayLine(settings_->channels[channel].bands[b].design.currentStates[section], memory.data());
-  return memory;
+  const CascadeMemory& memory = settings_->channels[channel].bands[b].design.currentMemory;
+  return Memory{memory.d0[section], memory.d1[section]};
 }
 
 void ProcessRig::SetCurrentMemory(int channel, int b, int section, const Memory& memory) {
-  IirSetDelayLine(band(channel, b).design.currentStates[section], memory.data());
+  CascadeMemory& target = band(channel, b).design.currentMemory;
+  target.d0[section] = memory[0];
+  target.d1[section] = memory[1];
 }
 
 PinBank::PinBank(int capacity, int guard, std::int32_t formatFlags) : capacity_(capacity), guard_(guard) {
@@ -125,11 +117,16 @@ void Process(ProcessRig& rig, PinBank& pins) {
 std::vector<double> FilterThrough(const SectionList& sections, std::vector<double> x,
                                   const std::vector<Memory>& memories) {
   for (std::size_t k = 0; k < sections.size(); ++k) {
-    IirState* state = nullptr;
-    const double* memory = k < memories.size() ? memories[k].data() : nullptr;
-    EXPECT_EQ(IirInit(&state, sections[k].Taps(), 4, memory), 0);
-    if (!x.empty()) IirFilterInPlace(x.data(), static_cast<int>(x.size()), state);
-    IirFree(state);
+    const CascadeSection& c = sections[k];
+    double d0 = k < memories.size() ? memories[k][0] : 0.0;
+    double d1 = k < memories.size() ? memories[k][1] : 0.0;
+    for (double& sample : x) {
+      const double in = sample;
+      const double y = c.b0 * in + d0;
+      d0 = (c.b1 * in - c.a1 * y) + d1;
+      d1 = c.b2 * in - c.a2 * y;
+      sample = y;
+    }
   }
   return x;
 }

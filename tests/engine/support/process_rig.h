@@ -1,4 +1,4 @@
-// A CrossoverSettings with live IIR states and processing buffers, built
+// A CrossoverSettings with running chains and processing buffers, built
 // directly (no Crossover), and a bank of ten pins with guard samples, for the
 // processing path's tests.
 #pragma once
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/design/filter_section.h"
+#include "engine/primitives/section_cascade.h"
 #include "engine/processing_buffers.h"
 #include "engine/sample_block.h"
 #include "engine/settings.h"
@@ -18,15 +18,16 @@ constexpr int kRigSampleRate = 48000;
 constexpr double kRigFullScale = 32768.0;
 constexpr double kGuardValue = 12345.678;  // stands in every unwritten pin slot
 
-using SectionList = std::vector<FilterSection>;
-using Memory = std::array<double, 4>;
+using SectionList = std::vector<CascadeSection>;
+using Memory = std::array<double, 2>;  // d0, d1 of one running section
 
-// A section of order 4 from its taps, b0..b4 then a0..a4 (missing ones 0).
-FilterSection Section(std::vector<double> b, std::vector<double> a);
+// A running section from its taps b0..b2 then a0..a2 (missing ones 0),
+// normalised by a0.
+CascadeSection Section(std::vector<double> b, std::vector<double> a);
 
 class ProcessRig {
  public:
-  ProcessRig();  // identity states of order 4 in both chains of every band, counts 0
+  ProcessRig();  // empty chains in every band, counts 0
   ~ProcessRig();
   ProcessRig(const ProcessRig&) = delete;
   ProcessRig& operator=(const ProcessRig&) = delete;
@@ -36,7 +37,7 @@ class ProcessRig {
   BandSettings& band(int channel, int band) { return settings_->channels[channel].bands[band]; }
 
   void Allocate(int blockLength);  // fails the test when allocation fails
-  // Installs taps into the current (or previous) chain and sets its count.
+  // Installs sections as the current (or previous) chain and sets the counts.
   void InstallCurrent(int channel, int band, const SectionList& sections);
   void InstallPrevious(int channel, int band, const SectionList& sections);
   void SetDelay(int channel, int band, int samples);  // a zeroed line of that length
@@ -74,7 +75,7 @@ class PinBank {
 void Process(ProcessRig& rig, PinBank& pins);
 
 // The cascade of sections over x from the given starting memories (zeros when
-// empty), run on separately created states.
+// empty), by the documented difference equations written out here.
 std::vector<double> FilterThrough(const SectionList& sections, std::vector<double> x,
                                   const std::vector<Memory>& memories = {});
 
