@@ -14,6 +14,10 @@ namespace trivo {
 
 namespace {
 
+// Filter memories below this fraction of full scale (-600 dB) are a decayed
+// tail that rounding can keep alive for as long as silence lasts.
+constexpr double kDecayedLevel = 1e-30;
+
 bool BuffersPresent(const ProcessingBuffers& buffers, const CrossoverSettings& settings) {
   if (buffers.blockLength <= 0 || !buffers.inputBlock || !buffers.scratchBlock || !buffers.crossfadeRamp) {
     return false;
@@ -82,6 +86,8 @@ void ProcessBand(const BandSwitches& switches, BandSettings& band, const Process
     VecSet(0.0, band.outputBlock, n);
   } else {
     FilterBand(band, buffers, n);
+    // A decayed tail is cleared, so that silence in gives exact zeros out.
+    ClearDecayedFilterMemories(band.design, kDecayedLevel / inverseFullScale);
     ApplyBandGain(band, switches.factor, n);
     DelayBand(band, buffers.scratchBlock, n);
   }

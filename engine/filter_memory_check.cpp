@@ -15,4 +15,17 @@ bool ResetNonFiniteFilterMemories(BandFilterDesign& design) {
   return true;
 }
 
+bool ClearDecayedFilterMemories(BandFilterDesign& design, double level) {
+  const CascadeMemory& memory = design.currentMemory;
+  bool any = false;
+  for (int k = 0; k < kMaxCascadeSections; ++k) {
+    if (!(std::fabs(memory.d0[k]) < level && std::fabs(memory.d1[k]) < level)) return false;
+    any = any || memory.d0[k] != 0.0 || memory.d1[k] != 0.0;
+  }
+  if (!any) return false;
+  design.currentMemory = CascadeMemory{};
+  design.previousMemory = CascadeMemory{};
+  return true;
+}
+
 }  // namespace trivo

@@ -28,7 +28,6 @@ BandDesign LinkwitzRileyBand(int kind, int order, double f1, double f2, double f
   switch (kind) {
     case kLowPass:
     case kHighPass: {
-      // Unsupported orders leave S the identity: a flat band.
       FilterSection s = FilterSection::Identity();
       if (kind == kLowPass) {
         DesignLinkwitzRileyLowPass(f2, fs, order, s);
@@ -62,6 +61,26 @@ BandDesign LinkwitzRileyBand(int kind, int order, double f1, double f2, double f
       return d;
     default:
       return UnchangedDesign();
+  }
+}
+
+// The order a band is designed at. The settings store any order a host or a
+// damaged file sends; an order the prototype's designs do not have would
+// otherwise pass the whole spectrum. It becomes the nearest order they have,
+// the steeper one of two equally near (Linkwitz-Riley 1 -> 2, 3 -> 4,
+// 5 -> 6, 7 and above -> 8), orders of 0 and below the lowest.
+int DesignedOrder(int prototype, int kind, int order) {
+  switch (prototype) {
+    case kLinkwitzRiley:
+      if (order <= 2) return 2;
+      if (order >= 8) return 8;
+      return order % 2 == 0 ? order : order + 1;
+    case kButterworth:
+      return std::clamp(order, 1, kMaxButterworthOrder);
+    case kBessel:
+      return std::clamp(order, kind == kBandPass ? 2 : 1, kMaxBesselOrder);
+    default:
+      return order;
   }
 }
 
@@ -99,9 +118,11 @@ BandDesign SequentialBand(const SequentialFamily& family, int kind, int order, d
       count = family.bandPass(f1, f2, fs, order, d.sections);
       d.running = family.bandPassCascade(f1, f2, fs, order);
       break;
-    default:  // All Pass and values outside the enumeration: no section
+    case kAllPass:  // no section
       count = 0;
       break;
+    default:  // a kind outside the enumeration keeps what the band has
+      return UnchangedDesign();
   }
   d.installedSlots = count;
   d.sectionCount = count;
@@ -116,11 +137,19 @@ constexpr double kHighestEdgeFraction = 0.4995;
 
 }  // namespace
 
-BandDesign DesignBand(int filterKind, int prototype, int order, double f1, double f2, double fs) {
-  // Edges above the limit are designed at it, the lower edge still 1 Hz
-  // under the upper one as the settings keep it.
-  f2 = std::min(f2, kHighestEdgeFraction * fs);
-  f1 = std::min(f1, f2 - 1.0);
+BandDesign DesignBand(int filterKind, int prototype, int storedOrder, double f1, double f2, double fs) {
+  const int order = DesignedOrder(prototype, filterKind, storedOrder);
+  // Upper edges above the limit are designed at it, a band pass's lower edge
+  // still 1 Hz under the upper one as the settings keep it. A high pass uses
+  // its lower edge only, which the settings keep under fs/2, where its design
+  // is sound; only an edge at or past fs/2 (from outside the settings) is
+  // taken back to the limit.
+  if (filterKind == kHighPass) {
+    if (f1 >= 0.5 * fs) f1 = kHighestEdgeFraction * fs;
+  } else {
+    f2 = std::min(f2, kHighestEdgeFraction * fs);
+    f1 = std::min(f1, f2 - 1.0);
+  }
   switch (prototype) {
     case kLinkwitzRiley:
       return LinkwitzRileyBand(filterKind, order, f1, f2, fs);

@@ -3,17 +3,18 @@
 // path runs.
 //
 //   prototype        kind            slots installed            count
-//   Linkwitz-Riley   Low/High Pass   S, S (identity, identity   2
-//                                    for orders not 2/4/6/8)
+//   Linkwitz-Riley   Low/High Pass   S, S                       2
 //                    Band Pass       S, S (orders 2, 4)         2
 //                                    S1, S1, S2, S2 (6, 8)      4
-//                                    other orders: design unchanged
 //                    All Pass        identity in all four       0
-//                    other kind      design unchanged
 //   Butterworth      Low/High/Band   sections 0..count-1        count
 //   Bessel           Low/High/Band   sections 0..count-1        count
-//                    All Pass, other kind: none                 0
+//                    All Pass: none                             0
+//   any              other kind      design unchanged
 //   other prototype                  design unchanged
+//
+// Orders designed: Linkwitz-Riley 2, 4, 6, 8; Butterworth 1..8; Bessel 1..4
+// (band pass 2..4). Any other order is designed at the nearest of these.
 #pragma once
 
 #include "engine/design/filter_section.h"
@@ -50,9 +51,12 @@ struct BandDesign {
 
 // f1: lower crossover frequency (High Pass cutoff, Band Pass lower edge);
 // f2: upper one (Low Pass cutoff, Band Pass upper edge); fs: sample rate (> 0).
-// Kind, prototype and order may hold any value. The sections are the values
+// Kind, prototype and order may hold any value; an order the prototype has no
+// design for is designed at the nearest one it has (the steeper on a tie,
+// the lowest for orders of 0 and below), a kind outside 1..4 keeps the design. The sections are the values
 // of the formulas (what sectionTaps records); `running` is what runs. An f2 above 0.4995 fs is
-// designed at 0.4995 fs, with f1 kept at least 1 Hz under it.
-BandDesign DesignBand(int filterKind, int prototype, int order, double f1, double f2, double fs);
+// designed at 0.4995 fs, with f1 kept at least 1 Hz under it (a High Pass
+// keeps its f1, which only an f1 at or past fs/2 would make unusable).
+BandDesign DesignBand(int filterKind, int prototype, int storedOrder, double f1, double f2, double fs);
 
 }  // namespace trivo

@@ -17,11 +17,19 @@ namespace {
 constexpr double kOrder2LowPassShift = 1.272;
 constexpr double kOrder2HighPassShift = 0.786;
 
-// The order-2 upward move of f2, stopped halfway to fs/2: past fs/2 the
-// prewarped frequency turns negative and the section unstable (or, in a band
-// pass, its centre not a number).
+// The highest edge a design can use, as a fraction of fs: within about
+// 0.0001 fs of fs/2 the prewarped frequency grows without bound, and past
+// fs/2 it turns negative (an unstable section, or a band pass centre that is
+// not a number). The same limit as the band designs' upper edges.
+constexpr double kHighestEdgeFraction = 0.4995;
+
+// The order-2 upward move of f2, which only where it would reach past the
+// highest usable edge stops there (never below f2 itself).
 double RaisedUpperEdge(double f2, double fs) {
-  return std::min(f2 * kOrder2LowPassShift, 0.5 * (f2 + 0.5 * fs));
+  const double raised = f2 * kOrder2LowPassShift;
+  const double highest = kHighestEdgeFraction * fs;
+  if (raised <= highest) return raised;
+  return std::max(f2, highest);
 }
 
 // Low and high pass orders one section can hold; 0 for none.

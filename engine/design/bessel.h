@@ -6,8 +6,9 @@
 //
 // Order 2 moves its frequencies first, so that the low and high pass are
 // -3 dB at the nominal frequency: f2 times 1.272 and f1 times 0.786. The
-// raised f2 goes no further than halfway from f2 to fs/2, so that an edge
-// near the Nyquist frequency is not carried past it.
+// raised f2 goes no further than 0.4995 fs (where it would, the design is
+// made there), so that an edge near the Nyquist frequency is not carried to
+// or past it; below that the move is exactly 1.272.
 //
 // Sections are written unnormalised, into the sections given (preset to
 // identity by the caller); taps beyond a section's order are left as they were.

@@ -199,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedFormCase{kLowPass, kLinkwitzRiley, 4, 100, 300, 48000},
         ClosedFormCase{kHighPass, kLinkwitzRiley, 2, 300, 400, 44100},
         ClosedFormCase{kHighPass, kLinkwitzRiley, 6, 2500, 3000, 48000},
+        ClosedFormCase{kHighPass, kLinkwitzRiley, 4, 11024, 11025, 22050},  // at its own edge
+        ClosedFormCase{kHighPass, kButterworth, 8, 15999, 16000, 32000},
         ClosedFormCase{kHighPass, kLinkwitzRiley, 8, 5, 6, 192000},
         ClosedFormCase{kHighPass, kLinkwitzRiley, 8, 5, 6, 768000},
         ClosedFormCase{kLowPass, kLinkwitzRiley, 8, 5, 20000, 96000},
@@ -215,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedFormCase{kBandPass, kButterworth, 3, 5, 22000, 48000},
         ClosedFormCase{kLowPass, kBessel, 1, 5, 2000, 48000},
         ClosedFormCase{kLowPass, kBessel, 2, 5, 1000, 48000},
+        ClosedFormCase{kLowPass, kBessel, 2, 5, 18000, 48000},  // raised to 22896 Hz, no cap
+        ClosedFormCase{kBandPass, kBessel, 2, 300, 18000, 48000},
         ClosedFormCase{kLowPass, kBessel, 4, 5, 6, 768000},
         ClosedFormCase{kHighPass, kBessel, 2, 300, 400, 44100},
         ClosedFormCase{kHighPass, kBessel, 3, 5, 6, 192000},

@@ -200,7 +200,7 @@ TEST_F(DesignBandFiltersTest, UnchangedDesignKeepsTheInstalledSections) {
   Setup(0, 1, {kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0});
   Run();
   const BandDesign installed = DesignBand(kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0, kSampleRate);
-  const BandSetup unchangedCases[] = {{kBandPass, kLinkwitzRiley, 3, 800.0, 1600.0},
+  const BandSetup unchangedCases[] = {{0, kButterworth, 3, 800.0, 1600.0},
                                       {kLowPass, 7, 4, 800.0, 1600.0},
                                       {11, kLinkwitzRiley, 4, 800.0, 1600.0},
                                       {kBandPass, kLinkwitzRiley, 4, 500.0, 2000.0}};

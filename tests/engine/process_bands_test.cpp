@@ -142,12 +142,13 @@ TEST_F(ProcessBandsTest, FilterChainRunsExactlyItsCountOfSections) {
 }
 
 TEST_F(ProcessBandsTest, FilterMemoriesCarryAcrossBlocks) {
-  // y[i] = x[i] + 0.5 y[i-1]: an impulse rings as 0.5^i, exactly.
+  // y[i] = x[i] + 0.5 y[i-1]: an impulse of 2^100 rings as 2^(100-i),
+  // exactly (and stays above the level where a decayed tail is cleared).
   rig_.InstallCurrent(0, 0, {Section({1.0}, {1.0, -0.5})});
   rig_.band(0, 0).gainLinear = 1.0;
   rig_.SetDelay(0, 0, 0);
   std::vector<double> impulse(kBlock, 0.0);
-  impulse[0] = 1.0;
+  impulse[0] = std::ldexp(1.0, 100);
   std::vector<double> response;
   for (int block = 0; block < 3; ++block) {
     pins_.SetInput(0, block == 0 ? impulse : std::vector<double>(kBlock, 0.0));
@@ -155,7 +156,9 @@ TEST_F(ProcessBandsTest, FilterMemoriesCarryAcrossBlocks) {
     const std::vector<double> out = pins_.Output(0, kBlock);
     response.insert(response.end(), out.begin(), out.end());
   }
-  for (int i = 0; i < 3 * kBlock; ++i) EXPECT_EQ(response[static_cast<std::size_t>(i)], std::ldexp(1.0, -i)) << i;
+  for (int i = 0; i < 3 * kBlock; ++i) {
+    EXPECT_EQ(response[static_cast<std::size_t>(i)], std::ldexp(1.0, 100 - i)) << i;
+  }
 }
 
 struct GainCase {
