@@ -242,7 +242,7 @@ TEST(ProcessFilterRecoveryTest, AnInfiniteMemoryIsResetWithoutANaNBesideIt) {
     PinBank pins(kBlock);
     pins.SetOutputCount(kBlock);
     rig.InstallCurrent(1, 0, {Section({1.0}, {1.0, -0.5})});
-    rig.SetCurrentMemory(1, 0, 0, {poison, 0.0, 0.0, 0.0});
+    rig.SetCurrentMemory(1, 0, 0, {poison, 0.0});
     std::vector<double> impulse(kBlock, 0.0);
     impulse[0] = 1.0;
     pins.SetInput(1, impulse);
