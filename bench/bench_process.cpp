@@ -1,7 +1,8 @@
 // Process on a 512-sample block through 8 bands of Linkwitz-Riley 48 dB/oct
 // (low pass, two band passes, high pass: 4, 8, 8 and 4 running sections): a
 // loud signal block beside the silent tail that follows a loud impulse, which
-// without flush-to-zero decays through denormal values.
+// without flush-to-zero decays through denormal values, and a block in which
+// every band fades after a redesign.
 //
 //   cmake --preset x86_64-release && cmake --build --preset x86_64-release --target bench_process
 //   build/x86_64-release/bench/bench_process
@@ -16,6 +17,7 @@
 #include "engine/block_processor.h"
 #include "engine/design/band_design.h"
 #include "engine/processing_buffers.h"
+#include "engine/warm_start.h"
 
 namespace trivo {
 namespace {
@@ -74,6 +76,21 @@ class Bench {
         std::memcpy(memory.d0, m, sizeof memory.d0);
         std::memcpy(memory.d1, m + kMaxCascadeSections, sizeof memory.d1);
         m += 2 * kMaxCascadeSections;
+      }
+    }
+  }
+
+  // Every band of both channels fades on the next block from its design
+  // continuing to the same design warmed up over `length` samples of input
+  // (its own length for the design when negative).
+  void StartFades(int length) {
+    for (ChannelSettings& channel : settings_->channels) {
+      for (BandSettings& band : channel.bands) {
+        BandFilterDesign& design = band.design;
+        design.previousMemory = design.currentMemory;
+        design.currentMemory = CascadeMemory{};
+        design.crossfadePending = 1;
+        design.warmStartLength = length < 0 ? WarmStartLength(design.currentChain) : length;
       }
     }
   }
@@ -163,7 +180,24 @@ void BM_SilentTailWithoutGuard(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBlock);
 }
 
+// A block in which all eight bands fade after a redesign (a preset recall),
+// the incoming filters warmed up over the input as long as their designs
+// need (argument 0) or over the whole history of 16384 samples (argument 1).
+void BM_ProcessFadeBlock(benchmark::State& state) {
+  Bench bench;
+  bench.FillInput(Noise);
+  for (int i = 0; i < 40; ++i) bench.Process();
+  const Snapshot warm = bench.Take();
+  for (auto _ : state) {
+    bench.Restore(warm);
+    bench.StartFades(state.range(0) ? kWarmStartHistory : -1);
+    bench.Process();
+  }
+  state.SetItemsProcessed(state.iterations() * kBlock);
+}
+
 BENCHMARK(BM_ProcessSignalBlock);
+BENCHMARK(BM_ProcessFadeBlock)->Arg(0)->Arg(1);
 BENCHMARK(BM_ProcessSilentTail);
 BENCHMARK(BM_SilentTailWithoutGuard);
 

@@ -5,6 +5,7 @@
 #include "engine/crossfade.h"
 #include "engine/primitives/section_cascade.h"
 #include "engine/primitives/vector.h"
+#include "engine/warm_start.h"
 
 namespace trivo {
 
@@ -16,19 +17,19 @@ void CopyDoubles(double* dst, const double* src, int count) {
 
 }  // namespace
 
-void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n) {
+void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n) {
   BandFilterDesign& design = band.design;
   const bool fading = design.crossfadePending != 0;
   if (fading) {
-    // The previous design continues from the memories the current chain has,
-    // so the fade-out is the old filter's own continuation.
+    // The outgoing design continues from its own memories, taken over when
+    // the new design was installed.
     VecMulConst(buffers.inputBlock, 1.0, buffers.scratchBlock, n);
-    const int previousCount = CascadeLength(design.previousChain);
-    for (int k = 0; k < previousCount; ++k) {
-      design.previousMemory.d0[k] = design.currentMemory.d0[k];
-      design.previousMemory.d1[k] = design.currentMemory.d1[k];
-    }
     CascadeFilterInPlace(buffers.scratchBlock, n, design.previousChain, design.previousMemory);
+    // The incoming one starts where it would be had it been running.
+    if (design.warmStartLength > 0) {
+      WarmStart(design.currentChain, history, design.warmStartLength, buffers.warmStartBlock, design.currentMemory);
+      design.warmStartLength = 0;
+    }
   }
 
   VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);

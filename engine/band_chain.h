@@ -17,11 +17,14 @@
 
 namespace trivo {
 
-// The band's filter chain over input into its outputBlock; when a crossfade is
-// pending, the previous chain's output (in scratch) fades out while the new
-// one fades in by the weights of the ramp, which must hold those of a fade
-// over n samples, and the pending flag is cleared.
-void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, int n);
+// The band's filter chain over input into its outputBlock. When a crossfade
+// is pending, the previous chain, continuing from its own memories, runs into
+// scratch and fades out while the current chain fades in by the weights of
+// the ramp (which must hold those of a fade over n samples); the current
+// chain first takes its warm start from the channel's input history (the
+// samples before this block) when the design asks for one. The pending flag
+// is cleared.
+void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n);
 
 // The band's factor: masterGain x gain, negated when invertPhase is 1.
 double BandGainFactor(const BandSettings& band, double masterGainLinear);

@@ -78,14 +78,14 @@ struct BandSwitches {
 };
 
 void ProcessBand(const BandSwitches& switches, BandSettings& band, const ProcessingBuffers& buffers,
-                 double inverseFullScale, int n) {
+                 const InputHistory& history, double inverseFullScale, int n) {
   if (switches.bypass) {
     VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
   } else if (switches.silent) {
     // The filter memories and a pending crossfade wait for the band's return.
     VecSet(0.0, band.outputBlock, n);
   } else {
-    FilterBand(band, buffers, n);
+    FilterBand(band, buffers, history, n);
     // A decayed tail is cleared, so that silence in gives exact zeros out.
     ClearDecayedFilterMemories(band.design, kDecayedLevel / inverseFullScale);
     ApplyBandGain(band, switches.factor, n);
@@ -155,8 +155,9 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
       ReadChannelInput(inputs[c], offset, buffers.inputBlock, n);
       PrepareCrossfade(channel, buffers, n);
       for (int b = 0; b < kBandCount; ++b) {
-        ProcessBand(switches[c][b], channel.bands[b], buffers, inverseFullScale, n);
+        ProcessBand(switches[c][b], channel.bands[b], buffers, buffers.inputHistory[c], inverseFullScale, n);
       }
+      AppendInput(buffers.inputHistory[c], buffers.inputBlock, n);
       // The left pins of a piece are complete before the right input is read.
       WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n);
     }

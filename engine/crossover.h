@@ -135,8 +135,9 @@ class Crossover {
   void Notify(int index) { host_.ParameterChanged(index); }
   void SendBandGroup();
   void ReleaseLocksOf(int ch, int band, bool releaseBelow, bool releaseAbove);
-  // Current-chain filter memories zeroed, and the delay line zeroed when
-  // asked, for the bands [firstBand, lastBand] of the channels [firstCh, lastCh].
+  // A band coming back from silence: current-chain filter memories zeroed, a
+  // pending crossfade dropped, and the delay line zeroed when asked, for the
+  // bands [firstBand, lastBand] of the channels [firstCh, lastCh].
   void ResetBandMemories(int firstCh, int lastCh, int firstBand, int lastBand, bool delayLines);
   void ApplyImage(int ch, const ChannelImage& image);
   void ApplyImageToChannel(int ch, const ChannelImage& image);

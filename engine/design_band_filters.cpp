@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/design/band_design.h"
+#include "engine/warm_start.h"
 
 namespace trivo {
 namespace {
@@ -34,14 +35,25 @@ bool ChangesInstalledDesign(const BandDesign& next, const BandFilterDesign& desi
 
 void InstallDesign(const BandDesign& next, BandFilterDesign& design, HostPort& host) {
   CriticalChange bracket(host);
-  design.previousSectionCount = BoundedCount(design.sectionCount);
-  design.previousChain = design.currentChain;
   // A band that has not sounded since Start has nothing to fade from.
-  design.crossfadePending = design.filteredSinceStart ? 1 : 0;
+  const bool fade = design.filteredSinceStart != 0;
+  if (fade && !design.crossfadePending) {
+    // The outgoing filter is the one that sounded, with its own memories.
+    // While a fade is pending, the design installed since has not sounded
+    // and the outgoing one stays.
+    design.previousSectionCount = BoundedCount(design.sectionCount);
+    design.previousChain = design.currentChain;
+    design.previousMemory = design.currentMemory;
+  }
+  design.crossfadePending = fade ? 1 : 0;
   const int slots = BoundedCount(next.installedSlots);
   for (int i = 0; i < slots; ++i) design.sectionTaps[i] = next.sections[i];
   design.sectionCount = next.sectionCount;
   design.currentChain = next.running;
+  // The incoming filter starts from rest, warmed up on the recent input when
+  // it fades in.
+  design.currentMemory = CascadeMemory{};
+  design.warmStartLength = fade ? WarmStartLength(design.currentChain) : 0;
 }
 
 }  // namespace

@@ -4,13 +4,23 @@
 
 namespace trivo {
 
-bool ResetNonFiniteFilterMemories(BandFilterDesign& design) {
+namespace {
+
+bool AllFinite(const CascadeMemory& memory) {
   bool finite = true;
-  const CascadeMemory& memory = design.currentMemory;
   for (int k = 0; k < kMaxCascadeSections; ++k) {
     finite = finite && std::isfinite(memory.d0[k]) && std::isfinite(memory.d1[k]);
   }
-  if (finite) return false;
+  return finite;
+}
+
+}  // namespace
+
+bool ResetNonFiniteFilterMemories(BandFilterDesign& design) {
+  // The outgoing chain of a pending fade carries the memories the current
+  // chain had when the design changed.
+  if (design.crossfadePending && !AllFinite(design.previousMemory)) design.previousMemory = CascadeMemory{};
+  if (AllFinite(design.currentMemory)) return false;
   design.currentMemory = CascadeMemory{};
   return true;
 }

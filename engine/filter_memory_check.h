@@ -11,7 +11,8 @@
 namespace trivo {
 
 // When any memory of the band's current chain is not finite, zeroes all of
-// them. Returns whether it did.
+// them, and likewise the outgoing chain's of a pending fade. Returns whether
+// it zeroed the current chain's.
 bool ResetNonFiniteFilterMemories(BandFilterDesign& design);
 
 // When every memory of the band's current chain is below `level` in

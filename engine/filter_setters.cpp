@@ -1,6 +1,6 @@
 // Setters of a band's filter shape: prototype, filter kind and slope order.
-// Each asks for a redesign and clears the current chain's memories, which
-// belong to the old shape. The values are stored as given, also outside
+// Each asks for a redesign; the installation of the new design hands the
+// running filter and its memories to the crossfade as the outgoing one. The values are stored as given, also outside
 // their enumerations; nothing here indexes by them.
 #include "engine/crossover.h"
 #include "engine/setter_limits.h"
@@ -30,7 +30,6 @@ int Crossover::SetPrototype(int ch, int band, int v, Propagation how) {
   if (v == b.prototype) return 0;
   b.prototype = v;
   b.design.redesignRequested = 1;
-  ResetBandMemories(ch, ch, band, band, false);
   if (IsCurrentBand(ch, band)) {
     // The host's slope list must match the prototype before it hears of it.
     host_.SlopeListChanged(v);
@@ -66,7 +65,6 @@ int Crossover::SetFilterKind(int ch, int band, int v, Propagation how) {
   if (v == b.filterKind) return 0;
   b.filterKind = v;
   b.design.redesignRequested = 1;
-  ResetBandMemories(ch, ch, band, band, false);
   // A band no longer reaching up (High Pass) or down (Low Pass) to its
   // neighbour cannot share that crossover point.
   ReleaseLocksOf(ch, band, v == kLowPass || v == kAllPass, v == kHighPass || v == kAllPass);
@@ -86,7 +84,6 @@ int Crossover::SetSlopeOrder(int ch, int band, int v, Propagation how) {
   if (v == b.slopeOrder) return 0;
   b.slopeOrder = v;
   b.design.redesignRequested = 1;
-  ResetBandMemories(ch, ch, band, band, false);
   if (IsCurrentBand(ch, band)) Notify(kParamSlope);
   if (IsCurrentChannel(ch)) {
     char text[kSetterTextSize];

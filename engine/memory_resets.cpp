@@ -1,8 +1,8 @@
-// The resets that setters make when a band starts sounding again or its
-// filter changes shape: the current chain's memories (never the previous
-// chain's, which the next crossfade takes from the current one) and, when
-// asked, the delay line. Process may run on another thread, so the writes are
-// made inside the host's critical-change bracket.
+// The resets that setters make when a band starts sounding again: the
+// current chain's memories and, when asked, the delay line. A crossfade still
+// pending is dropped: the band comes back from silence with its design in
+// force, from rest. Process may run on another thread, so the writes are made
+// inside the host's critical-change bracket.
 #include <algorithm>
 
 #include "engine/crossover.h"
@@ -16,6 +16,8 @@ void Crossover::ResetBandMemories(int firstCh, int lastCh, int firstBand, int la
     for (int b = firstBand; b <= lastBand; ++b) {
       BandSettings& band = Band(ch, b);
       band.design.currentMemory = CascadeMemory{};
+      band.design.crossfadePending = 0;
+      band.design.warmStartLength = 0;
       if (delayLines && band.delayLine) {
         std::fill(band.delayLine, band.delayLine + band.delaySamples, 0.0);
       }

@@ -25,6 +25,11 @@ void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& set
   Free(buffers.crossfadeRamp);
   buffers.blockLength = 0;
   buffers.rampLength = 0;
+  for (InputHistory& history : buffers.inputHistory) {
+    Free(history.samples);
+    history.end = 0;
+  }
+  Free(buffers.warmStartBlock);
   for (ChannelSettings& channel : settings.channels) {
     for (BandSettings& band : channel.bands) Free(band.outputBlock);
   }
@@ -39,7 +44,12 @@ bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& se
   buffers.inputBlock = AllocateZeroed(blockLength);
   buffers.scratchBlock = AllocateZeroed(blockLength);
   buffers.crossfadeRamp = AllocateZeroed(blockLength);
-  bool complete = buffers.inputBlock && buffers.scratchBlock && buffers.crossfadeRamp;
+  buffers.warmStartBlock = AllocateZeroed(kWarmStartHistory);
+  bool complete = buffers.inputBlock && buffers.scratchBlock && buffers.crossfadeRamp && buffers.warmStartBlock;
+  for (InputHistory& history : buffers.inputHistory) {
+    history.samples = AllocateZeroed(kWarmStartHistory);
+    complete = complete && history.samples;
+  }
   for (ChannelSettings& channel : settings.channels) {
     for (BandSettings& band : channel.bands) {
       band.outputBlock = AllocateZeroed(blockLength);
@@ -62,6 +72,7 @@ void ResetProcessingState(CrossoverSettings& settings) {
       band.design.currentMemory = CascadeMemory{};
       band.design.previousMemory = CascadeMemory{};
       band.design.crossfadePending = 0;
+      band.design.warmStartLength = 0;
       band.design.filteredSinceStart = 0;
       if (band.delayLine && band.delaySamples > 0) VecSet(0.0, band.delayLine, band.delaySamples);
       band.capture.Clear();

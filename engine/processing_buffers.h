@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/settings.h"
+#include "engine/warm_start.h"
 
 namespace trivo {
 
@@ -16,16 +17,19 @@ struct ProcessingBuffers {
   double* crossfadeRamp = nullptr;  // blockLength values: the incoming design's crossfade weights
   int rampLength = 0;               // the fade length whose weights crossfadeRamp holds
   int blockLength = 0;              // 0 while absent
+  InputHistory inputHistory[kChannelCount];  // each channel's newest input, for warm starts
+  double* warmStartBlock = nullptr;          // kWarmStartHistory values: warm-start work
 };
 
 // Releases what was there, then gives inputBlock, scratchBlock and every
 // band's outputBlock blockLength zeroed doubles and crossfadeRamp the
-// crossfade weights of a fade over blockLength samples (engine/crossfade.h).
+// crossfade weights of a fade over blockLength samples (engine/crossfade.h),
+// and both input histories and the warm-start block kWarmStartHistory zeros.
 // When any allocation fails, or the length is not positive, everything is
 // released (all absent) and the result is false.
 bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings, int blockLength);
 
-// Frees the three buffers and the eight output blocks and marks them absent;
+// Frees the buffers, histories and the eight output blocks and marks them absent;
 // absent ones are skipped.
 void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings);
 

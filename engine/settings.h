@@ -52,6 +52,9 @@ struct BandFilterDesign {
   CascadeMemory previousMemory;
   std::int32_t redesignRequested = 1;  // nothing clears it
   std::int32_t crossfadePending = 0;   // set by a changed design, cleared by one crossfaded block
+  // Input samples the incoming chain runs over from rest before its fade, to
+  // start from the state it would have had (engine/warm_start.h); 0: from rest.
+  std::int32_t warmStartLength = 0;
   // 1 once Process has filtered a block of the band since Start; until then no
   // sample of the installed design has sounded and a redesign needs no fade.
   std::int32_t filteredSinceStart = 0;

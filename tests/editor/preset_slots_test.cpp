@@ -79,6 +79,7 @@ TEST_F(PresetSlotsTest, ReturningToAStoredSlotStoresTheOtherAndRecallsIt) {
   buttons.Click(slots, 1);  // A stored with the defaults
   crossover->SetBandGain(0, 0, -7.0, trivo::kLockWalkAndLink);
   crossover->SetSlopeOrder(0, 2, 8, trivo::kLinked);
+  crossover->DesignBandFilters();  // as every caller of a setter that returns 2
   host.Clear();
   observer.refreshes = 0;
 

@@ -1,6 +1,7 @@
 // Which filter memories and delay lines each setter clears: the current
-// chain of the bands that start sounding again or change shape, never the
-// previous chain, and the delay lines only where the band comes back.
+// chain and the delay line of the bands that start sounding again, never the
+// previous chain. A change of shape clears nothing: the redesign hands the
+// running filter with its memories to the crossfade.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,13 +62,11 @@ const ResetCase kResetCases[] = {
     {"band back on", [](Crossover& c) { c.SetBandActive(0, 2, 0, kAlone); },
      [](Crossover& c) { c.SetBandActive(0, 2, 1, kAlone); }, Bit(0, 2), Bit(0, 2)},
     {"band off", nullptr, [](Crossover& c) { c.SetBandActive(0, 2, 0, kAlone); }, 0, 0},
-    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, kAlone); },
-     Bit(1, 3), 0},
-    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, kAlone); },
-     Bit(0, 1), 0},
-    {"slope order", nullptr, [](Crossover& c) { c.SetSlopeOrder(0, 0, 8, kAlone); }, Bit(0, 0), 0},
+    {"prototype", nullptr, [](Crossover& c) { c.SetPrototype(1, 3, kButterworth, kAlone); }, 0, 0},
+    {"filter kind", nullptr, [](Crossover& c) { c.SetFilterKind(0, 1, kAllPass, kAlone); }, 0, 0},
+    {"slope order", nullptr, [](Crossover& c) { c.SetSlopeOrder(0, 0, 8, kAlone); }, 0, 0},
     {"linked slope order", [](Crossover& c) { c.SetLinkChannels(1); },
-     [](Crossover& c) { c.SetSlopeOrder(0, 1, 2, kLinked); }, Bit(0, 1) | Bit(1, 1), 0},
+     [](Crossover& c) { c.SetSlopeOrder(0, 1, 2, kLinked); }, 0, 0},
     {"gain", nullptr, [](Crossover& c) { c.SetBandGain(0, 0, 5, kLockWalkAndLink); }, 0, 0},
     {"frequency", nullptr, [](Crossover& c) { c.SetLowFrequency(0, 1, 700, kLockWalkAndLink); }, 0, 0},
 };
@@ -92,6 +91,25 @@ TEST(CrossoverResets, EachSetterClearsItsOwnBandsOnly) {
         EXPECT_EQ(DelayIsZero(band), (c.delayCleared & Bit(ch, b)) != 0);
       }
     }
+  }
+}
+
+// A band coming back from silence starts from rest with its design in
+// force: a fade still pending from a redesign while it was silent is dropped.
+TEST(CrossoverResets, ComingBackDropsAPendingFade) {
+  const std::function<void(Crossover&, int)> comeBacks[] = {
+      [](Crossover& c, int v) { c.SetMute(1 - v); },
+      [](Crossover& c, int v) { c.SetMuteAll(0, 1 - v, kAlone); },
+      [](Crossover& c, int v) { c.SetBandActive(0, 1, v, kAlone); }};
+  for (const auto& set : comeBacks) {
+    CrossoverRig rig;
+    set(*rig, 0);
+    BandFilterDesign& design = rig->settings().channels[0].bands[1].design;
+    design.crossfadePending = 1;
+    design.warmStartLength = 500;
+    set(*rig, 1);
+    EXPECT_EQ(design.crossfadePending, 0);
+    EXPECT_EQ(design.warmStartLength, 0);
   }
 }
 

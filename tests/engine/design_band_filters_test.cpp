@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/design/band_design.h"
+#include "engine/warm_start.h"
 #include "engine/primitives/section_cascade.h"
 #include "support/chain_memory.h"
 
@@ -171,15 +172,19 @@ TEST_F(DesignBandFiltersTest, EachBandGetsItsOwnDesignInsideOneBracket) {
     }
 }
 
-// Two calls without processing: the previous chain holds what the first call installed.
-TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne) {
+// Two calls without a processed block between them: the outgoing design
+// stays the one that sounded, the design of the first call never did.
+TEST_F(DesignBandFiltersTest, SecondCallBeforeTheFadeKeepsTheDesignThatSounded) {
   Setup(1, 2, {kLowPass, kButterworth, 5, 100.0, 900.0});
   Run();
   FilterSection first[kMaxSections];
   std::memcpy(first, Design(1, 2).sectionTaps, sizeof first);
   const int firstCount = Design(1, 2).sectionCount;
   ASSERT_EQ(firstCount, 3);
+  Design(1, 2).crossfadePending = 0;  // the first design sounds
 
+  Setup(1, 2, {kHighPass, kBessel, 3, 2000.0, 3000.0});
+  Run();
   Setup(1, 2, {kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0});
   host_.events.clear();
   Run();
@@ -187,11 +192,10 @@ TEST_F(DesignBandFiltersTest, SecondCallKeepsTheFirstCallsDesignAsThePreviousOne
   const BandFilterDesign& d = Design(1, 2);
   EXPECT_EQ(d.previousSectionCount, firstCount);
   EXPECT_EQ(d.crossfadePending, 1);
-  ExpectSameResponse(ImpulseThrough(d.previousChain),
-                     ReferenceImpulse(first, firstCount));
-  const BandDesign second = DesignBand(kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0, kSampleRate);
+  ExpectSameResponse(ImpulseThrough(d.previousChain), ReferenceImpulse(first, firstCount));
+  const BandDesign third = DesignBand(kBandPass, kLinkwitzRiley, 8, 300.0, 3000.0, kSampleRate);
   ASSERT_EQ(d.sectionCount, 4);
-  ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(second.sections, 4));
+  ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(third.sections, 4));
 }
 
 // "Design unchanged", and a design equal to the installed one, change
@@ -243,9 +247,10 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   const BandDesign wide = DesignBand(kBandPass, kLinkwitzRiley, 6, 400.0, 4000.0, kSampleRate);
 
   // Linkwitz-Riley low pass installs slots 0 and 1 only.
+  BandFilterDesign& d = Design(0, 0);
+  d.crossfadePending = 0;  // each fade runs before the next change
   Setup(0, 0, {kLowPass, kLinkwitzRiley, 4, 5.0, 800.0});
   Run();
-  BandFilterDesign& d = Design(0, 0);
   EXPECT_EQ(d.sectionCount, 2);
   for (int i = 2; i < 4; ++i) EXPECT_TRUE(SameSection(d.sectionTaps[i], wide.sections[i])) << i;
   ExpectSameResponse(ImpulseThrough(d.currentChain), ReferenceImpulse(d.sectionTaps, 2));
@@ -253,6 +258,7 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   // Butterworth All Pass: count 0, stored taps left alone, nothing runs.
   FilterSection before[kMaxSections];
   std::memcpy(before, d.sectionTaps, sizeof before);
+  d.crossfadePending = 0;
   Setup(0, 0, {kAllPass, kButterworth, 4, 5.0, 800.0});
   Run();
   EXPECT_EQ(d.sectionCount, 0);
@@ -263,6 +269,7 @@ TEST_F(DesignBandFiltersTest, UnlistedSlotsKeepTheirTaps) {
   ExpectSameResponse(ImpulseThrough(d.currentChain), impulse);
 
   // Linkwitz-Riley All Pass: identity in all four slots, count 0.
+  d.crossfadePending = 0;
   Setup(0, 0, {kAllPass, kLinkwitzRiley, 4, 5.0, 800.0});
   Run();
   EXPECT_EQ(d.sectionCount, 0);
@@ -311,17 +318,42 @@ TEST_F(DesignBandFiltersTest, BandWithoutARedesignRequestIsSkipped) {
   EXPECT_EQ(Design(0, 2).sectionCount, 2);
 }
 
-TEST_F(DesignBandFiltersTest, MemoriesAreLeftAlone) {
+// A changed design hands the running filter with its own memories to the
+// fade as the outgoing one; the incoming one starts from rest and is to be
+// warmed up on the input when it fades in. An unchanged design, and a band
+// that has not sounded, leave the outgoing memories alone.
+TEST_F(DesignBandFiltersTest, InstallationHandsTheMemoriesToTheOutgoingFilter) {
+  Run();
   BandFilterDesign& d = Design(0, 2);
-  const CascadeMemory current = test::NumberedMemory();
-  CascadeMemory previous = current;
+  d.crossfadePending = 0;
+  const CascadeMemory sounding = test::NumberedMemory();
+  d.currentMemory = sounding;
+  const SectionCascade before = d.currentChain;
+  Setup(0, 2, {kHighPass, kButterworth, 8, 30.0, 1000.0});
+  Run();
+  EXPECT_TRUE(test::SameMemory(d.previousMemory, sounding));
+  EXPECT_EQ(std::memcmp(&d.previousChain, &before, sizeof before), 0);
+  EXPECT_TRUE(test::MemoryIsZero(d.currentMemory));
+  EXPECT_EQ(d.warmStartLength, WarmStartLength(d.currentChain));
+  EXPECT_GT(d.warmStartLength, 1000);  // a 30 Hz high pass forgets slowly
+
+  // The same settings again: nothing is touched.
+  d.crossfadePending = 0;
+  d.currentMemory = sounding;
+  CascadeMemory previous = sounding;
   for (double& m : previous.d0) m = -m;
-  d.currentMemory = current;
   d.previousMemory = previous;
   Run();
-  Run();
   Run(0);
-  EXPECT_TRUE(test::SameMemory(d.currentMemory, current));
+  EXPECT_TRUE(test::SameMemory(d.currentMemory, sounding));
+  EXPECT_TRUE(test::SameMemory(d.previousMemory, previous));
+
+  // A band that has not sounded since Start: no fade, no warm start.
+  d.filteredSinceStart = 0;
+  Setup(0, 2, {kLowPass, kBessel, 4, 30.0, 1000.0});
+  Run();
+  EXPECT_EQ(d.crossfadePending, 0);
+  EXPECT_EQ(d.warmStartLength, 0);
   EXPECT_TRUE(test::SameMemory(d.previousMemory, previous));
 }
 
@@ -336,6 +368,7 @@ TEST_F(DesignBandFiltersTest, CountsOutsideTheFourSlotsAreBounded) {
   EXPECT_EQ(d.previousSectionCount, kMaxSections);
   EXPECT_EQ(d.sectionCount, 2);
   d.sectionCount = -3;
+  d.crossfadePending = 0;  // as after the fade's block
   Run();
   EXPECT_EQ(d.previousSectionCount, 0);
 }

@@ -168,7 +168,8 @@ TEST(ProcessAllocationTest, ProcessBlockAllocatesNothingAndTakesNoLock) {
 }
 
 TEST(ProcessAllocationTest, AllocationFailureAtAnyStepLeavesEverythingAbsent) {
-  constexpr int kAllocations = 3 + kChannelCount * kBandCount;
+  // Input, scratch, ramp, warm-start block, two input histories, eight output blocks.
+  constexpr int kAllocations = 4 + kChannelCount + kChannelCount * kBandCount;
   for (long failing = 0; failing < kAllocations; ++failing) {
     SCOPED_TRACE(failing);
     ProcessRig rig;
@@ -189,6 +190,9 @@ TEST(ProcessAllocationTest, AllocationFailureAtAnyStepLeavesEverythingAbsent) {
     EXPECT_EQ(buffers.inputBlock, nullptr);
     EXPECT_EQ(buffers.scratchBlock, nullptr);
     EXPECT_EQ(buffers.crossfadeRamp, nullptr);
+    EXPECT_EQ(buffers.warmStartBlock, nullptr);
+    EXPECT_EQ(buffers.inputHistory[0].samples, nullptr);
+    EXPECT_EQ(buffers.inputHistory[1].samples, nullptr);
     EXPECT_EQ(buffers.blockLength, 0);
     for (int c = 0; c < kChannelCount; ++c) {
       for (int b = 0; b < kBandCount; ++b) EXPECT_EQ(rig.band(c, b).outputBlock, nullptr);
@@ -196,7 +200,7 @@ TEST(ProcessAllocationTest, AllocationFailureAtAnyStepLeavesEverythingAbsent) {
   }
 }
 
-TEST(ProcessAllocationTest, AllocationMakesExactlyElevenBlocksAndReleaseFreesThem) {
+TEST(ProcessAllocationTest, AllocationMakesExactlyFourteenBlocksAndReleaseFreesThem) {
   ProcessRig rig;
   long made, freed;
   {
@@ -207,7 +211,7 @@ TEST(ProcessAllocationTest, AllocationMakesExactlyElevenBlocksAndReleaseFreesThe
     ReleaseProcessingBuffers(rig.buffers(), rig.settings());  // absent ones are skipped
     freed = g_deletes;
   }
-  EXPECT_EQ(made, 3 + kChannelCount * kBandCount);
+  EXPECT_EQ(made, 4 + kChannelCount + kChannelCount * kBandCount);
   EXPECT_EQ(freed, made);
 }
 

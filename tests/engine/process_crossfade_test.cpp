@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/warm_start.h"
 #include "support/process_rig.h"
 
 namespace trivo::test {
@@ -36,53 +37,72 @@ class ProcessCrossfadeTest : public ::testing::TestWithParam<CrossfadeCase> {};
 TEST_P(ProcessCrossfadeTest, BlendsOldAndNewFiltersAlongTheRamp) {
   const CrossfadeCase& c = GetParam();
   const int n = c.blockLength;
-  ProcessRig rig;
-  rig.Allocate(n);
-  PinBank pins(n);
-  pins.SetOutputCount(n);
+  for (bool warm : {true, false}) {
+    SCOPED_TRACE(warm ? "warm start" : "from rest");
+    ProcessRig rig;
+    rig.Allocate(n);
+    PinBank pins(n);
+    pins.SetOutputCount(n);
 
-  // A first block with the old design gives the current chain memories.
-  rig.InstallCurrent(0, 1, c.oldDesign);
-  pins.SetInput(0, Noise(n, 1));
-  Process(rig, pins);
+    // A first block with the old design gives the current chain memories.
+    rig.InstallCurrent(0, 1, c.oldDesign);
+    const std::vector<double> first = Noise(n, 1);
+    pins.SetInput(0, first);
+    Process(rig, pins);
 
-  // A redesign as the filter installer leaves it: old design kept, new installed.
-  std::vector<Memory> memories;
-  for (int k = 0; k < kMaxCascadeSections; ++k) memories.push_back(rig.CurrentMemory(0, 1, k));
-  rig.InstallPrevious(0, 1, c.oldDesign);
-  rig.InstallCurrent(0, 1, c.newDesign);
-  rig.band(0, 1).design.crossfadePending = 1;
+    // A redesign as the installer leaves it: the old design outgoing with its
+    // own memories, the new one at rest, to be warmed up on the input so far.
+    std::vector<Memory> memories;
+    for (int k = 0; k < kMaxCascadeSections; ++k) memories.push_back(rig.CurrentMemory(0, 1, k));
+    BandFilterDesign& design = rig.band(0, 1).design;
+    rig.InstallPrevious(0, 1, c.oldDesign);
+    design.previousMemory = design.currentMemory;
+    rig.InstallCurrent(0, 1, c.newDesign);
+    design.currentMemory = CascadeMemory{};
+    design.warmStartLength = warm ? kWarmStartHistory : 0;
+    design.crossfadePending = 1;
 
-  const std::vector<double> x = Noise(n, 2);
-  pins.SetInput(0, x);
-  Process(rig, pins);
+    const std::vector<double> x = Noise(n, 2);
+    pins.SetInput(0, x);
+    Process(rig, pins);
 
-  const std::vector<double> oldOut = FilterThrough(c.oldDesign, x, memories);
-  const std::vector<double> newOut = FilterThrough(c.newDesign, x, memories);
-  const std::vector<double> out = pins.Output(1, n);
-  for (int i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    const double w = FadeWeight(i, n);
-    EXPECT_NEAR(out[k], oldOut[k] * (1.0 - w) + newOut[k] * w, 1e-12) << i;
+    // The new design as if it had run all along, or from rest at the block.
+    auto joined = [&](std::initializer_list<const std::vector<double>*> parts) {
+      std::vector<double> all;
+      for (const std::vector<double>* p : parts) all.insert(all.end(), p->begin(), p->end());
+      return all;
+    };
+    const std::vector<double> newRun = warm ? FilterThrough(c.newDesign, joined({&first, &x}))
+                                            : joined({&first, &x});
+    const std::vector<double> newOut =
+        warm ? std::vector<double>(newRun.begin() + n, newRun.end()) : FilterThrough(c.newDesign, x);
+    const std::vector<double> oldOut = FilterThrough(c.oldDesign, x, memories);
+    const std::vector<double> out = pins.Output(1, n);
+    for (int i = 0; i < n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double w = FadeWeight(i, n);
+      EXPECT_NEAR(out[k], oldOut[k] * (1.0 - w) + newOut[k] * w, 1e-12) << i;
+    }
+    EXPECT_EQ(design.crossfadePending, 0);
+    EXPECT_EQ(design.warmStartLength, 0);
+
+    // The next block is the new design alone, continuing its own memories.
+    const std::vector<double> next = Noise(n, 3);
+    const std::vector<double> newAlone =
+        warm ? FilterThrough(c.newDesign, joined({&first, &x, &next})) : FilterThrough(c.newDesign, joined({&x, &next}));
+    pins.SetInput(0, next);
+    Process(rig, pins);
+    const std::vector<double> tail(newAlone.end() - n, newAlone.end());
+    const std::vector<double> got = pins.Output(1, n);
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(got[static_cast<std::size_t>(i)], tail[static_cast<std::size_t>(i)], 1e-12) << i;
   }
-  EXPECT_EQ(rig.band(0, 1).design.crossfadePending, 0);
-
-  // The next block is the new design alone, continuing its own memories.
-  const std::vector<double> next = Noise(n, 3);
-  std::vector<double> joined(x);
-  joined.insert(joined.end(), next.begin(), next.end());
-  const std::vector<double> newAlone = FilterThrough(c.newDesign, joined, memories);
-  pins.SetInput(0, next);
-  Process(rig, pins);
-  EXPECT_EQ(pins.Output(1, n), std::vector<double>(newAlone.begin() + n, newAlone.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, ProcessCrossfadeTest,
     ::testing::Values(
         CrossfadeCase{"SameCount", 64, {Section({0.2, 0.1}, {1.0, -0.7, 0.2})}, {Section({0.5, -0.5}, {1.0, 0.3})}},
-        // A longer old chain: its extra sections continue the memories the
-        // current states still hold from it.
+        // A longer old chain: all its sections continue their own memories.
         CrossfadeCase{"OldLonger", 37,
                       {Section({0.2, 0.1}, {1.0, -0.7, 0.2}), Section({1.0, 0.4, 0.1}, {1.0, -0.2}),
                        Section({0.3}, {1.0, -0.9})},
@@ -162,6 +182,7 @@ TEST_P(ProcessCrossfadeLengthTest, WeightsAddUpToOneForEveryBlockLength) {
   Process(rig, pins);  // the filter with memories settles on the constant
   const std::vector<double> settled = pins.Output(2, n);
   rig.InstallPrevious(0, 2, {smooth, smooth});
+  rig.band(0, 2).design.previousMemory = rig.band(0, 2).design.currentMemory;  // as the installer hands it over
   for (int b = 0; b < 3; ++b) rig.band(0, b).design.crossfadePending = 1;
   pins.SetInput(0, std::vector<double>(static_cast<std::size_t>(n), 1.0));
   Process(rig, pins);

@@ -252,6 +252,27 @@ TEST(ProcessFilterRecoveryTest, AnInfiniteMemoryIsResetWithoutANaNBesideIt) {
   }
 }
 
+// A redesign of a poisoned band: the outgoing filter of the fade, which took
+// the memories over, starts from rest as well.
+TEST(ProcessFilterRecoveryTest, PoisonedOutgoingFilterOfAFadeStartsFromRest) {
+  ProcessRig rig;
+  rig.Allocate(kBlock);
+  PinBank pins(kBlock);
+  pins.SetOutputCount(kBlock);
+  const SectionList ringing = {Section({1.0}, {1.0, -0.5})};
+  rig.InstallCurrent(0, 1, ringing);
+  rig.InstallPrevious(0, 1, ringing);
+  BandFilterDesign& design = rig.band(0, 1).design;
+  design.previousMemory.d0[0] = std::numeric_limits<double>::quiet_NaN();
+  design.crossfadePending = 1;
+  std::vector<double> impulse(kBlock, 0.0);
+  impulse[0] = 1.0;
+  pins.SetInput(0, impulse);
+  Process(rig, pins);
+  const std::vector<double> out = pins.Output(1, kBlock);
+  for (int i = 0; i < kBlock; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], std::ldexp(1.0, -i)) << i;
+}
+
 TEST(ProcessFilterRecoveryTest, FiniteMemoriesAreKept) {
   ProcessRig rig;
   rig.Allocate(kBlock);
