@@ -49,17 +49,9 @@ std::string Number(double v) {
 }  // namespace
 
 int RunExport(const CommandLineOptions& options) {
-  std::string error;
   ProgramSession program;
-  if (!OpenProgramSession(options, options.rate, &program, &error)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    return 1;
-  }
-  bool usageError = false;
-  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    return usageError ? 2 : 1;
-  }
+  if (const int status = StartConfiguredSession(options, &program)) return status;
+  std::string error;
   std::vector<std::uint8_t> bytes;
   SetupDesigns designs;
   if (!SavedSetupBytes(*program.session, &bytes, &error) ||
@@ -74,7 +66,8 @@ int RunExport(const CommandLineOptions& options) {
       "# orvane export: the running design of every band as second-order sections\n"
       "# band output = gain * polarity * (sections in order)(input), delayed by delay samples\n"
       "# section: y[n] = b0 x[n] + b1 x[n-1] + b2 x[n-2] - a1 y[n-1] - a2 y[n-2]\n"
-      "sample_rate " + std::to_string(program.session->config().sampleRate) + "\n";
+      "sample_rate " +
+      std::to_string(program.session->config().sampleRate) + "\n";
   for (const BandDesign& band : designs.bands) {
     std::vector<SecondOrderSection> sections;
     double filterGain = 1.0;

@@ -28,10 +28,14 @@ std::string PinName(HostSession& session, std::int32_t index, std::int32_t direc
 
 std::string RecordText(const ParameterEntry& entry) {
   switch (entry.record) {
-    case ParameterRecord::kNone: return "";
-    case ParameterRecord::kRange: return "range " + Number(entry.minimum) + " .. " + Number(entry.maximum);
-    case ParameterRecord::kSwitch: return "switch " + entry.onText + "/" + entry.offText;
-    case ParameterRecord::kLocks: return "three flags 0/1";
+    case ParameterRecord::kNone:
+      return "";
+    case ParameterRecord::kRange:
+      return "range " + Number(entry.minimum) + " .. " + Number(entry.maximum);
+    case ParameterRecord::kSwitch:
+      return "switch " + entry.onText + "/" + entry.offText;
+    case ParameterRecord::kLocks:
+      return "three flags 0/1";
     case ParameterRecord::kList: {
       std::string text = "list";
       for (const ParameterListEntry& item : entry.list) {
@@ -60,7 +64,8 @@ std::string ParameterValueText(HostSession& session, const ParameterEntry& entry
   ParameterValue value;
   if (session.GetParameter(entry.index, &value) == 0) return "-";
   switch (entry.kind) {
-    case kv::kParamReal: return Number(value.real);
+    case kv::kParamReal:
+      return Number(value.real);
     case kv::kParamCrossoverLocks:
       return std::to_string(value.ints[0]) + "," + std::to_string(value.ints[1]) + "," +
              std::to_string(value.ints[2]);
@@ -70,7 +75,8 @@ std::string ParameterValueText(HostSession& session, const ParameterEntry& entry
       return std::string(known ? PinFormatName(format) : "unknown format") + " x" +
              std::to_string(value.pinFormat.sampleCount);
     }
-    default: return std::to_string(value.ints[0]);
+    default:
+      return std::to_string(value.ints[0]);
   }
 }
 
@@ -99,16 +105,7 @@ void WriteInfo(HostSession& session, std::ostream& out) {
 
 int RunInfo(const CommandLineOptions& options) {
   ProgramSession program;
-  std::string error;
-  if (!OpenProgramSession(options, options.rate, &program, &error)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    return 1;
-  }
-  bool usageError = false;
-  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    return usageError ? 2 : 1;
-  }
+  if (const int status = StartConfiguredSession(options, &program)) return status;
   WriteInfo(*program.session, std::cout);
   std::cout.flush();
   return std::cout ? 0 : 1;

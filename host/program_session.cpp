@@ -1,5 +1,6 @@
 #include "host/program_session.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -58,7 +59,9 @@ bool ReadStateFile(const std::string& path, std::vector<std::uint8_t>* bytes, st
 bool WriteStateFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                     std::string* error) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (file)
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   if (file) file.close();
   if (!file) {
     *error = path + ": cannot be written";
@@ -73,8 +76,22 @@ bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options
          SaveSessionOutputs(session, options, error);
 }
 
-bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options,
-                        std::string* error, bool* usageError) {
+int StartConfiguredSession(const CommandLineOptions& options, ProgramSession* program) {
+  std::string error;
+  if (!OpenProgramSession(options, options.rate, program, &error)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return 1;
+  }
+  bool usageError = false;
+  if (!ApplySessionOptions(*program->session, options, &error, &usageError)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return usageError ? 2 : 1;
+  }
+  return 0;
+}
+
+bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options, std::string* error,
+                        bool* usageError) {
   *usageError = false;
   if (!options.stateIn.empty()) {
     std::vector<std::uint8_t> stored;
@@ -83,8 +100,8 @@ bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options,
     const StateLoadResult loaded = session.LoadState(std::move(stored));
     if (!loaded.exact()) {
       *error = options.stateIn + ": not a state of this effect (" + std::to_string(size) +
-               " bytes, the effect read " +
-               std::to_string(loaded.bytesRead + loaded.shortfall) + ")";
+               " bytes, the effect read " + std::to_string(loaded.bytesRead + loaded.shortfall) +
+               ")";
       return false;
     }
   }
@@ -110,8 +127,7 @@ bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options,
 
 bool SaveSessionOutputs(HostSession& session, const CommandLineOptions& options,
                         std::string* error) {
-  if (!options.stateOut.empty() &&
-      !WriteStateFile(options.stateOut, session.SaveState(), error)) {
+  if (!options.stateOut.empty() && !WriteStateFile(options.stateOut, session.SaveState(), error)) {
     return false;
   }
   if (!options.setupOut.empty() && !SaveSetupThroughEditor(session, options.setupOut, error)) {

@@ -1,6 +1,6 @@
 // What every command does before its own work: open the effect library,
-// create the host's window and the instance it owns the editor of, take its parameter announcements, then apply the
-// options in this order: --state, --setup, each --set, --save-state,
+// create the host's window and the instance it owns the editor of, take its parameter
+// announcements, then apply the options in this order: --state, --setup, each --set, --save-state,
 // --save-setup.
 #pragma once
 
@@ -33,11 +33,16 @@ bool OpenProgramSession(const CommandLineOptions& options, std::int32_t sampleRa
 bool ApplySessionOptions(HostSession& session, const CommandLineOptions& options,
                          std::string* error, bool* usageError);
 
+// OpenProgramSession at the options' rate, then ApplySessionOptions, with any
+// failure printed as one line on stderr. 0 on success, else the exit status
+// (2 for a usage error, 1 for any other failure).
+int StartConfiguredSession(const CommandLineOptions& options, ProgramSession* program);
+
 // The two halves of ApplySessionOptions, for the commands where the user
 // works the editor in between: --state, --setup and --set first, then, at the
 // end, --save-state and --save-setup with what the user did.
-bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options,
-                        std::string* error, bool* usageError);
+bool ApplySessionInputs(HostSession& session, const CommandLineOptions& options, std::string* error,
+                        bool* usageError);
 bool SaveSessionOutputs(HostSession& session, const CommandLineOptions& options,
                         std::string* error);
 

@@ -10,17 +10,9 @@
 namespace trivo {
 
 int RunResponse(const CommandLineOptions& options) {
-  std::string error;
   ProgramSession program;
-  if (!OpenProgramSession(options, options.rate, &program, &error)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    return 1;
-  }
-  bool usageError = false;
-  if (!ApplySessionOptions(*program.session, options, &error, &usageError)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    return usageError ? 2 : 1;
-  }
+  if (const int status = StartConfiguredSession(options, &program)) return status;
+  std::string error;
   std::array<std::vector<double>, kBandOutputs> impulses;
   if (!MeasureImpulseResponses(*program.session, &impulses, &error)) {
     std::fprintf(stderr, "orvane: %s\n", error.c_str());
