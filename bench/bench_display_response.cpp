@@ -60,13 +60,13 @@ void BM_ResponseComputationEightBands(benchmark::State& state) {
 }
 BENCHMARK(BM_ResponseComputationEightBands)->Unit(benchmark::kMicrosecond);
 
-void PutLe(std::vector<kvwin::BYTE>& out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<kvwin::BYTE>(v >> (8 * i)));
+void PutLe(std::vector<platform::BYTE>& out, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<platform::BYTE>(v >> (8 * i)));
 }
 
 // A plain 32-bit bottom-up DIB as a bitmap resource holds it.
-std::vector<kvwin::BYTE> PlainDib(int width, int height, std::uint32_t rgb) {
-  std::vector<kvwin::BYTE> out;
+std::vector<platform::BYTE> PlainDib(int width, int height, std::uint32_t rgb) {
+  std::vector<platform::BYTE> out;
   for (std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) PutLe(out, v, 4);
   PutLe(out, 1, 2);
   PutLe(out, 32, 2);
@@ -76,7 +76,7 @@ std::vector<kvwin::BYTE> PlainDib(int width, int height, std::uint32_t rgb) {
 }
 
 void BM_DisplayRecomputeResponse(benchmark::State& state) {
-  using namespace kvwin;
+  using namespace platform;
   SelectBackend("headless");
   ULONG_PTR token = 0;
   GdiplusStartupInput input{1, nullptr, FALSE, FALSE};

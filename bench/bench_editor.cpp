@@ -34,7 +34,7 @@ class QuietHost final : public HostPort, public HostModalNotice {
 };
 
 void Pump() {
-  while (kvwin::ProcessPendingMessages() > 0) {
+  while (platform::ProcessPendingMessages() > 0) {
   }
 }
 
@@ -62,16 +62,16 @@ void PlayNoise(Crossover& crossover) {
 // fill as asked) and every marker on.
 struct EditorBench {
   explicit EditorBench(int fill = 0) {
-    kvwin::SelectBackend("headless");
+    platform::SelectBackend("headless");
     static char anchor = 0;
-    module = reinterpret_cast<kvwin::HINSTANCE>(&anchor);
+    module = reinterpret_cast<platform::HINSTANCE>(&anchor);
     SetLibraryModuleHandle(module);
     RegisterSkinResources(module);
     crossover = std::make_unique<Crossover>(host, kRate, 32768.0);
-    editor = std::make_unique<DlgCrossover>(*crossover, host, nullptr, kvwin::RECT{0, 0, 519, 391},
+    editor = std::make_unique<DlgCrossover>(*crossover, host, nullptr, platform::RECT{0, 0, 519, 391},
                                             static_cast<double>(kRate));
     crossover->SetObserver(&editor->observer());
-    kvwin::ShowWindow(editor->window(), kvwin::SW_SHOW);
+    platform::ShowWindow(editor->window(), platform::SW_SHOW);
     crossover->Start(512);
     editor->display()->OnEffectStart();
     editor->display()->ApplyDisplayToggles(DisplayToggles{1, fill, 1, 1, 1});
@@ -88,7 +88,7 @@ struct EditorBench {
   }
 
   QuietHost host;
-  kvwin::HINSTANCE module = nullptr;
+  platform::HINSTANCE module = nullptr;
   std::unique_ptr<Crossover> crossover;
   std::unique_ptr<DlgCrossover> editor;
 };
@@ -117,7 +117,7 @@ BENCHMARK(BM_AnalyserTickWithRedraw)->Unit(benchmark::kMicrosecond);
 void BM_EditorFullRepaint(benchmark::State& state) {
   EditorBench bench;
   for (auto _ : state) {
-    kvwin::InvalidateRect(nullptr, nullptr, kvwin::FALSE);  // every window
+    platform::InvalidateRect(nullptr, nullptr, platform::FALSE);  // every window
     Pump();
   }
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr int kCurves = 9;
 constexpr int kPoints = 500;

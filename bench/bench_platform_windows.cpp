@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 struct BackBuffer {
   HDC dc = nullptr;

@@ -4,7 +4,7 @@
 # tools/embed_resources.cpp) into TARGET: a generated source holds the bytes
 # and a table returned by trivo::<function>(), declared in the generated
 # header "<function>.h" on TARGET's include path. The module registers the
-# table with kvwin::RegisterModuleResources when it is loaded. Files are
+# table with platform::RegisterModuleResources when it is loaded. Files are
 # relative to BASE_DIR (default: the manifest's folder); DEPENDS names files
 # made at build time that the manifest refers to.
 function(trivo_embed_resources target)

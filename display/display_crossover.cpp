@@ -9,7 +9,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr DWORD kDisplayStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 

@@ -31,9 +31,9 @@ namespace trivo {
 
 constexpr std::uint32_t kDisplayBitmapId = 102;
 constexpr std::uint32_t kDisplayToggleBitmapId = 103;
-constexpr kvwin::COLORREF kDisplayBackgroundColour = 0xF0F0F0;
-constexpr kvwin::ARGB kTotalPenOverBands = 0xB429A9FC;  // alpha 180 while band curves show
-constexpr kvwin::ARGB kTotalPenAlone = 0xFF29A9FC;      // alpha 255 otherwise
+constexpr platform::COLORREF kDisplayBackgroundColour = 0xF0F0F0;
+constexpr platform::ARGB kTotalPenOverBands = 0xB429A9FC;  // alpha 180 while band curves show
+constexpr platform::ARGB kTotalPenAlone = 0xFF29A9FC;      // alpha 255 otherwise
 
 class DisplayCrossover : public BaseWnd, public SpectrumView {
  public:
@@ -43,7 +43,7 @@ class DisplayCrossover : public BaseWnd, public SpectrumView {
   // follows bitmap 102), showing the crossover's current channel with its
   // grid for `sampleRate`. Band curves and total on, spectrum, fill and show
   // off; markers hidden until hovered; then the response is computed.
-  DisplayCrossover(Crossover& crossover, kvwin::HWND parent, const kvwin::RECT& rect,
+  DisplayCrossover(Crossover& crossover, platform::HWND parent, const platform::RECT& rect,
                    double sampleRate);
   ~DisplayCrossover() override;
 
@@ -83,14 +83,14 @@ class DisplayCrossover : public BaseWnd, public SpectrumView {
   bool ToggleOn(Toggle which) const;
 
   // Window slots.
-  void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
-  void OnLButtonUp(int x, int y, kvwin::WPARAM keys) override;
-  void OnMouseMove(int x, int y, kvwin::WPARAM keys) override;
+  void OnLButtonDown(int x, int y, platform::WPARAM keys) override;
+  void OnLButtonUp(int x, int y, platform::WPARAM keys) override;
+  void OnMouseMove(int x, int y, platform::WPARAM keys) override;
   // Another window took the mouse: a marker drag ends where it is.
-  void OnCaptureChanged(kvwin::HWND newCapture) override;
-  void OnTimer(kvwin::WPARAM timerId, kvwin::LPARAM lParam) override;
-  kvwin::LRESULT OnUserMessage(kvwin::HWND hwnd, kvwin::UINT message, kvwin::WPARAM wParam,
-                               kvwin::LPARAM lParam) override;
+  void OnCaptureChanged(platform::HWND newCapture) override;
+  void OnTimer(platform::WPARAM timerId, platform::LPARAM lParam) override;
+  platform::LRESULT OnUserMessage(platform::HWND hwnd, platform::UINT message, platform::WPARAM wParam,
+                               platform::LPARAM lParam) override;
 
   // SpectrumView.
   void SetSpectrumCurvePoints(int band, const double* x, const double* y, int count) override;
@@ -113,7 +113,7 @@ class DisplayCrossover : public BaseWnd, public SpectrumView {
   // The dragged marker let go (hot flag cleared, markers redrawn).
   void EndMarkerDrag();
   void OnToggleClicked(Toggle which, int state);
-  void Repaint(const kvwin::RECT* area);
+  void Repaint(const platform::RECT* area);
 
   Crossover& crossover_;
   FrequencyGrid grid_;

@@ -9,7 +9,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr const char* kReadOutFormat = "%s) Left: %.1f Hz, %.1f dB   Right: %.1f Hz, %.1f dB";
 

@@ -21,10 +21,10 @@ constexpr float kCurvePenWidth = 0.1f;  // world units; drawn at least one pixel
 
 struct GraphCurve {
   char name[32] = "UNNAMED_SET";
-  kvwin::PointF points[kGridPointCount + 3] = {};
+  platform::PointF points[kGridPointCount + 3] = {};
   int count = 0;  // n, without the closing points
-  kvwin::ARGB pen = 0xFF000000;
-  kvwin::ARGB fill = 0;
+  platform::ARGB pen = 0xFF000000;
+  platform::ARGB fill = 0;
   int mode = kCurveModeLine;
   int visible = 0;
 

@@ -9,7 +9,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 struct CurveLook {
   const char* name;

@@ -40,7 +40,7 @@ class KVGraph : public KVObject {
   static constexpr std::int32_t kKind = 6;
 
   // The frame (19, 20)-(471, 144) of `backBuffer` is saved as the background.
-  KVGraph(kvwin::HDC backBuffer, const PlotArea& plot);
+  KVGraph(platform::HDC backBuffer, const PlotArea& plot);
   ~KVGraph() override;
 
   void Draw(std::int32_t unused) override;
@@ -53,7 +53,7 @@ class KVGraph : public KVObject {
   void SetCurvePoints(int slot, const double* x, const double* y, int n);
   void SetCurveMode(int slot, int mode);
   void SetCurveVisible(int slot, bool visible);
-  void SetCurvePen(int slot, kvwin::ARGB pen);
+  void SetCurvePen(int slot, platform::ARGB pen);
 
   const PlotArea& plot() const { return plot_; }
 
@@ -61,10 +61,10 @@ class KVGraph : public KVObject {
   void PlaceClosingPoints(GraphCurve& curve) const;
   // Draws slots first..last - 1 with graphics whose origin is the device
   // point (originX, originY) of the back buffer.
-  void DrawCurves(kvwin::HDC dc, int originX, int originY, int first, int last) const;
+  void DrawCurves(platform::HDC dc, int originX, int originY, int first, int last) const;
   void DrawResponseLayer();
 
-  kvwin::HDC target_;
+  platform::HDC target_;
   PlotArea plot_;
   OwnedMemoryDc saved_;
   OwnedMemoryDc responseLayer_;  // the response curves over transparent pixels

@@ -11,7 +11,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr WCHAR kLabelFamily[] = u"Palatino";
 constexpr REAL kLabelSize = 8.0f;

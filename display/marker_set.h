@@ -32,15 +32,15 @@ namespace trivo {
 constexpr int kMarkerSize = 6;
 constexpr int kMarkerHalfSize = 3;
 constexpr int kMarkerHitMargin = 10;
-constexpr kvwin::ARGB kMarkerColour = 0xFF252AFE;
-constexpr kvwin::ARGB kMarkerHotColour = 0xFFFF6600;
-constexpr kvwin::ARGB kMarkerLabelColour = 0xFFFF6600;
+constexpr platform::ARGB kMarkerColour = 0xFF252AFE;
+constexpr platform::ARGB kMarkerHotColour = 0xFFFF6600;
+constexpr platform::ARGB kMarkerLabelColour = 0xFFFF6600;
 
 struct Marker {
   int x = 0;  // position drawn, pixels of the back buffer, within the plot
   int y = 0;
-  kvwin::RECT drawRect{};  // position -3 .. +3
-  kvwin::RECT hitRect{};   // drawRect grown by 10
+  platform::RECT drawRect{};  // position -3 .. +3
+  platform::RECT hitRect{};   // drawRect grown by 10
   int hot = 0;
   int shown = 0;
   int showOnHover = 1;
@@ -53,7 +53,7 @@ struct Marker {
 
 class MarkerSet {
  public:
-  MarkerSet(kvwin::HDC backBuffer, const PlotArea& plot);
+  MarkerSet(platform::HDC backBuffer, const PlotArea& plot);
   MarkerSet(const MarkerSet&) = delete;
   MarkerSet& operator=(const MarkerSet&) = delete;
 
@@ -86,7 +86,7 @@ class MarkerSet {
   void Hover(int x, int y);
   // Where the grabbed marker goes for a pointer at (x, y): the point less the
   // grab offset, y kept to the rows top + 1 .. bottom - 1.
-  kvwin::POINT DragTarget(int x, int y) const;
+  platform::POINT DragTarget(int x, int y) const;
   // Button up: hot flags cleared, nothing grabbed.
   void Release();
 
@@ -98,16 +98,16 @@ class MarkerSet {
   static bool Valid(int m) { return m >= 0 && m < kMarkerCount; }
 
  private:
-  void DrawMarker(kvwin::GpGraphics* graphics, const Marker& marker) const;
+  void DrawMarker(platform::GpGraphics* graphics, const Marker& marker) const;
   // Every shown marker, the dragged one last, onto `dc` (back buffer
   // coordinates).
-  void DrawMarkers(kvwin::HDC dc) const;
+  void DrawMarkers(platform::HDC dc) const;
   void Changed() { layerCurrent_ = false; }
   // The position kept where the whole circle lies on the plot.
-  kvwin::POINT OnPlot(int x, int y) const;
+  platform::POINT OnPlot(int x, int y) const;
   bool Inside(float left, float top, float width, float height) const;
 
-  kvwin::HDC target_;
+  platform::HDC target_;
   PlotArea plot_;
   OwnedMemoryDc saved_;
   OwnedMemoryDc layer_;  // the markers over transparent pixels, back buffer sized
@@ -118,7 +118,7 @@ class MarkerSet {
   Marker markers_[kMarkerCount];
   int dragged_ = -1;
   int hovered_ = -1;
-  kvwin::POINT grabOffset_{0, 0};
+  platform::POINT grabOffset_{0, 0};
 };
 
 }  // namespace trivo

@@ -9,7 +9,7 @@ namespace trivo {
 
 // Shows the state and draws the button.
 inline void ShowButtonChecked(BtnWnd& button, bool checked) {
-  const bool disabled = button.window() != nullptr && !kvwin::IsWindowEnabled(button.window());
+  const bool disabled = button.window() != nullptr && !platform::IsWindowEnabled(button.window());
   button.SetCurrentFrame((checked ? 1 : 0) | (disabled ? 2 : 0));
   button.DrawFrame();
 }

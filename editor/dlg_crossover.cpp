@@ -17,36 +17,36 @@ namespace {
 
 namespace layout = editor_layout;
 
-constexpr kvwin::DWORD kEditorStyle = kvwin::WS_POPUP | kvwin::WS_CAPTION | kvwin::WS_SYSMENU |
-                                      kvwin::WS_CLIPSIBLINGS | kvwin::WS_CLIPCHILDREN;
+constexpr platform::DWORD kEditorStyle = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU |
+                                      platform::WS_CLIPSIBLINGS | platform::WS_CLIPCHILDREN;
 constexpr int kAlignNear = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kReadoutHint = 5;                           // the band read-outs' text rendering hint
 constexpr double kKnobMinimumAngle = 0.5235987755982988;  // pi / 6
 constexpr double kKnobMaximumAngle = 5.759586531581287;   // 11 pi / 6
 
-std::unique_ptr<ChkWnd> CheckButton(int bitmap, kvwin::HWND parent, layout::Point at, int checked) {
+std::unique_ptr<ChkWnd> CheckButton(int bitmap, platform::HWND parent, layout::Point at, int checked) {
   auto button = std::make_unique<ChkWnd>(bitmap, parent, at.x, at.y);
   button->SetCheck(CheckState(checked));
   return button;
 }
 
 // The band lists' text font.
-kvwin::HFONT ListFont() {
-  return kvwin::CreateFontA(12, 0, 0, 0, kvwin::FW_NORMAL, 0, 0, 0, kvwin::DEFAULT_CHARSET, 0, 0,
-                            kvwin::PROOF_QUALITY, 0, "Verdana");
+platform::HFONT ListFont() {
+  return platform::CreateFontA(12, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, platform::DEFAULT_CHARSET, 0, 0,
+                            platform::PROOF_QUALITY, 0, "Verdana");
 }
 
 }  // namespace
 
-DlgCrossover::DlgCrossover(Crossover& crossover, HostModalNotice& host, kvwin::HWND hostWindow,
-                           const kvwin::RECT& rect, double sampleRate)
+DlgCrossover::DlgCrossover(Crossover& crossover, HostModalNotice& host, platform::HWND hostWindow,
+                           const platform::RECT& rect, double sampleRate)
     : BaseWnd(layout::kBackgroundBitmap, 0, kEditorStyle, hostWindow, rect.left, rect.top,
               rect.right, rect.bottom),
       crossover_(crossover),
       host_(host),
       presetSlots_(crossover, ui_, presetButtons_) {
-  kvwin::GdiplusStartup(&gdiplusToken_, &gdiplusInput_, nullptr);
+  platform::GdiplusStartup(&gdiplusToken_, &gdiplusInput_, nullptr);
   for (std::int32_t& unit : ui_.delayInMs) unit = 0;
   UpdateSampleRate(sampleRate);
   CreateChannelControls();
@@ -56,7 +56,7 @@ DlgCrossover::DlgCrossover(Crossover& crossover, HostModalNotice& host, kvwin::H
   CreateBandFields();
   display_ =
       std::make_unique<DisplayCrossover>(crossover_, window(),
-                                         kvwin::RECT{layout::kDisplay[0], layout::kDisplay[1],
+                                         platform::RECT{layout::kDisplay[0], layout::kDisplay[1],
                                                      layout::kDisplay[2], layout::kDisplay[3]},
                                          sampleRate_);
   displayObserver_ = std::make_unique<DisplayObserver>(*display_);
@@ -69,13 +69,13 @@ DlgCrossover::~DlgCrossover() {
   displayObserver_.reset();
   display_.reset();
   controls_ = EditorControls();
-  kvwin::GdiplusShutdown(gdiplusToken_);
+  platform::GdiplusShutdown(gdiplusToken_);
 }
 
 void DlgCrossover::CreateChannelControls() {
   const CrossoverSettings& s = crossover_.settings();
   const ChannelSettings& current = s.channels[s.CurrentChannelIndex()];
-  const kvwin::HWND self = window();
+  const platform::HWND self = window();
   EditorControls& c = controls_;
 
   c.bypass = CheckButton(layout::kBypassBitmap, self, layout::kBypass, s.bypass);
@@ -107,7 +107,7 @@ void DlgCrossover::CreateChannelControls() {
 }
 
 void DlgCrossover::CreateBandButtons() {
-  const kvwin::HWND self = window();
+  const platform::HWND self = window();
   EditorControls& c = controls_;
   for (int k = 0; k < kLockCount; ++k)
     c.crossoverLock[k] =
@@ -141,13 +141,13 @@ void DlgCrossover::CreateBandButtons() {
     const int* track = layout::kGainTrack;
     c.bands[b].gainSlider = std::make_unique<ImageSlider>(
         b, self, layout::kGainSliderX[b], 0, 0, layout::kGainSliderWidth, layout::kGainSliderHeight,
-        static_cast<kvwin::WORD>(layout::kGainSliderBitmap[b]), track[0], track[1], track[2],
+        static_cast<platform::WORD>(layout::kGainSliderBitmap[b]), track[0], track[1], track[2],
         track[3], -18.0f, 18.0f);
   }
 }
 
 std::unique_ptr<TextLineWndGDIP> DlgCrossover::SmallReadout(int x, int y, int width,
-                                                            kvwin::WORD bitmap, int anchorX,
+                                                            platform::WORD bitmap, int anchorX,
                                                             int anchorY, int alignment) {
   auto line = std::make_unique<TextLineWndGDIP>(window(), anchorX, anchorY, x, y, x + width,
                                                 y + layout::kReadoutHeight, bitmap, "", alignment,
@@ -192,7 +192,7 @@ std::unique_ptr<KVListBox> DlgCrossover::DropList(int x, int rows, int width) {
 
 void DlgCrossover::CreateBandLists() {
   const ChannelSettings& current = crossover_.settings().channels[CurrentChannel()];
-  const kvwin::HWND self = window();
+  const platform::HWND self = window();
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
     bc.prototypeList =
@@ -238,7 +238,7 @@ void DlgCrossover::CreateBandLists() {
 
 void DlgCrossover::CreateBandFields() {
   const ChannelSettings& current = crossover_.settings().channels[CurrentChannel()];
-  const kvwin::HWND self = window();
+  const platform::HWND self = window();
   for (int b = 0; b < kBandCount; ++b) {
     const int x = layout::kDelayFieldX[b];
     auto field = std::make_unique<EditBox>(textColour_, self, x, layout::kDelayRowY,
@@ -273,7 +273,7 @@ void DlgCrossover::CreateKnobs() {
   const ChannelSettings& current = crossover_.settings().channels[CurrentChannel()];
   for (int id = 0; id < 2 * kBandCount; ++id) {
     const int x = layout::kBandKnobX[id];
-    const kvwin::RECT square{x, layout::kBandKnobY, x + layout::kKnobSize,
+    const platform::RECT square{x, layout::kBandKnobY, x + layout::kKnobSize,
                              layout::kBandKnobY + layout::kKnobSize};
     Knob* knob = knobs_->AddKnob(square, back_buffer(), kKnobMinimumAngle, kKnobMaximumAngle, id);
     if (knob == nullptr) continue;
@@ -284,7 +284,7 @@ void DlgCrossover::CreateKnobs() {
     const BandSettings& band = current.bands[id / 2];
     knobs_->SetValue(id, id % 2 == 0 ? band.lowFreq : band.highFreq);
   }
-  const kvwin::RECT master{layout::kMasterKnob[0], layout::kMasterKnob[1], layout::kMasterKnob[2],
+  const platform::RECT master{layout::kMasterKnob[0], layout::kMasterKnob[1], layout::kMasterKnob[2],
                            layout::kMasterKnob[3]};
   Knob* knob = knobs_->AddKnob(master, back_buffer(), kKnobMinimumAngle, kKnobMaximumAngle,
                                layout::kMasterKnobId);
@@ -305,12 +305,12 @@ void DlgCrossover::FillSlopeList(int band) {
   if (rows.count > 0) {
     list->SetRowCount(rows.count, 0);
     for (int row = 0; row < rows.count; ++row) list->SetCellText(row, rows.rows[row].text);
-    kvwin::RECT at{0, 0, 0, 0};
-    kvwin::GetWindowRect(list->window(), &at);
-    kvwin::POINT corner{at.left, at.top};
-    kvwin::ScreenToClient(window(), &corner);
-    kvwin::MoveWindow(list->window(), corner.x, corner.y, list->ColumnWidth(0),
-                      list->row_height() * rows.count, kvwin::TRUE);
+    platform::RECT at{0, 0, 0, 0};
+    platform::GetWindowRect(list->window(), &at);
+    platform::POINT corner{at.left, at.top};
+    platform::ScreenToClient(window(), &corner);
+    platform::MoveWindow(list->window(), corner.x, corner.y, list->ColumnWidth(0),
+                      list->row_height() * rows.count, platform::TRUE);
   }
   list->Paint(1);
 }

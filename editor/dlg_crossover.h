@@ -35,30 +35,30 @@ class DlgCrossover final : public BaseWnd {
   // bitmap. It is created hidden; the host shows it. The crossover and the
   // host outlive the editor. The crossover's observer is left to the caller
   // (observer() is the one to install).
-  DlgCrossover(Crossover& crossover, HostModalNotice& host, kvwin::HWND hostWindow,
-               const kvwin::RECT& rect, double sampleRate);
+  DlgCrossover(Crossover& crossover, HostModalNotice& host, platform::HWND hostWindow,
+               const platform::RECT& rect, double sampleRate);
   // Knob set, display, every control, GDI+, then the window part.
   ~DlgCrossover() override;
 
   // Knob set forwarding.
-  void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
-  void OnLButtonUp(int x, int y, kvwin::WPARAM keys) override;
-  void OnLButtonDblClk(int x, int y, kvwin::WPARAM keys) override;
-  void OnMouseMove(int x, int y, kvwin::WPARAM keys) override;
-  void OnMouseWheel(int x, int y, kvwin::WPARAM wParam) override;
+  void OnLButtonDown(int x, int y, platform::WPARAM keys) override;
+  void OnLButtonUp(int x, int y, platform::WPARAM keys) override;
+  void OnLButtonDblClk(int x, int y, platform::WPARAM keys) override;
+  void OnMouseMove(int x, int y, platform::WPARAM keys) override;
+  void OnMouseWheel(int x, int y, platform::WPARAM wParam) override;
   void OnKillFocus() override;
   // Another window took the mouse: a knob drag ends where it is.
-  void OnCaptureChanged(kvwin::HWND newCapture) override;
-  kvwin::LRESULT OnKeyDown(kvwin::WPARAM virtualKey, kvwin::LPARAM keyData) override;
+  void OnCaptureChanged(platform::HWND newCapture) override;
+  platform::LRESULT OnKeyDown(platform::WPARAM virtualKey, platform::LPARAM keyData) override;
   // A double click on the caption that collapses the window pauses the
   // analyser; one that restores it resumes it.
-  void OnNcLButtonDblClk(kvwin::WPARAM hitTest, kvwin::LPARAM lParam) override;
+  void OnNcLButtonDblClk(platform::WPARAM hitTest, platform::LPARAM lParam) override;
   // The widgets' notifications: 1 for the nine values handled, else 0.
-  kvwin::LRESULT OnUserMessage(kvwin::HWND hwnd, kvwin::UINT message, kvwin::WPARAM wParam,
-                               kvwin::LPARAM lParam) override;
+  platform::LRESULT OnUserMessage(platform::HWND hwnd, platform::UINT message, platform::WPARAM wParam,
+                               platform::LPARAM lParam) override;
   // Closing only hides the editor.
   int OnClose() override;
-  void OnShowWindow(kvwin::WPARAM show) override;
+  void OnShowWindow(platform::WPARAM show) override;
 
   // Every control shows the current channel's settings.
   void RefreshChannelControls();
@@ -104,27 +104,27 @@ class DlgCrossover final : public BaseWnd {
   void CreateBandLists();
   void CreateBandFields();
   void CreateKnobs();
-  std::unique_ptr<TextLineWndGDIP> SmallReadout(int x, int y, int width, kvwin::WORD bitmap,
+  std::unique_ptr<TextLineWndGDIP> SmallReadout(int x, int y, int width, platform::WORD bitmap,
                                                 int anchorX, int anchorY, int alignment);
   std::unique_ptr<KVListBox> DropList(int x, int rows, int width);
 
   // Notifications (editor_commands.cpp).
-  void OnClicked(kvwin::HWND source, kvwin::WPARAM state);
-  bool OnBandClicked(kvwin::HWND source, kvwin::WPARAM state);
-  void OnSliderMoved(kvwin::WPARAM index);
-  void OnListChosen(kvwin::HWND source, int row);
-  void OnEditCommit(kvwin::HWND source, kvwin::WPARAM wParam);
+  void OnClicked(platform::HWND source, platform::WPARAM state);
+  bool OnBandClicked(platform::HWND source, platform::WPARAM state);
+  void OnSliderMoved(platform::WPARAM index);
+  void OnListChosen(platform::HWND source, int row);
+  void OnEditCommit(platform::HWND source, platform::WPARAM wParam);
   void OnKnobChanged(int id);
-  void OnPointerEnter(kvwin::HWND source);
-  void OnPointerExit(kvwin::HWND source);
-  void OnPointerOver(kvwin::HWND source);
-  void OnListClosed(kvwin::HWND source);
+  void OnPointerEnter(platform::HWND source);
+  void OnPointerExit(platform::HWND source);
+  void OnPointerOver(platform::HWND source);
+  void OnListClosed(platform::HWND source);
   void ToggleList(KVListBox& list);
   void CloseList(KVListBox& list);
   void ToggleDelayUnit(int band);
   void ShowHint(const char* text);
   // The gain slider or delay field under an editor client point, or null.
-  kvwin::HWND WheelControlAt(int x, int y) const;
+  platform::HWND WheelControlAt(int x, int y) const;
 
   // Showing values (editor_show.cpp): used by the observer and the refresh.
   void ShowChannelButtons(int channel);
@@ -152,16 +152,16 @@ class DlgCrossover final : public BaseWnd {
   std::unique_ptr<DisplayObserver> displayObserver_;
   std::unique_ptr<KnobSet> knobs_;
   EditorControls controls_;
-  kvwin::GdiplusStartupInput gdiplusInput_{1, nullptr, kvwin::FALSE, kvwin::FALSE};
-  kvwin::ULONG_PTR gdiplusToken_ = 0;
+  platform::GdiplusStartupInput gdiplusInput_{1, nullptr, platform::FALSE, platform::FALSE};
+  platform::ULONG_PTR gdiplusToken_ = 0;
   double sampleRate_ = 0;
   EditorUiState ui_;  // selected preset, delay units
   int textFontSize_ = 5;
   char textFontFace_[200] = "Verdana";
-  kvwin::ARGB textColour_ = 0xFFFFFFFF;
+  platform::ARGB textColour_ = 0xFFFFFFFF;
   // The list whose closing was the last notice, and the one before this notice.
-  kvwin::HWND lastClosedList_ = nullptr;
-  kvwin::HWND closedJustBefore_ = nullptr;
+  platform::HWND lastClosedList_ = nullptr;
+  platform::HWND closedJustBefore_ = nullptr;
   PresetButtonFrames presetButtons_{controls_};
   PresetSlots presetSlots_;
   EditorObserver observer_{*this};

@@ -17,19 +17,19 @@ namespace trivo {
 namespace {
 
 template <typename Control>
-bool Is(kvwin::HWND source, const std::unique_ptr<Control>& control) {
+bool Is(platform::HWND source, const std::unique_ptr<Control>& control) {
   return source != nullptr && control && control->window() == source;
 }
 
 constexpr const char* kDelayUnitHint = "Click to change delay UM";
 constexpr const char* kSlopeHint = "Click to change filter slope";
-constexpr kvwin::ARGB kHoverColour = 0xFF2D2DB4;
+constexpr platform::ARGB kHoverColour = 0xFF2D2DB4;
 
 }  // namespace
 
-kvwin::LRESULT DlgCrossover::OnUserMessage(kvwin::HWND, kvwin::UINT message, kvwin::WPARAM wParam,
-                                           kvwin::LPARAM lParam) {
-  const kvwin::HWND source = reinterpret_cast<kvwin::HWND>(lParam);
+platform::LRESULT DlgCrossover::OnUserMessage(platform::HWND, platform::UINT message, platform::WPARAM wParam,
+                                           platform::LPARAM lParam) {
+  const platform::HWND source = reinterpret_cast<platform::HWND>(lParam);
   // A list closes itself when its opener takes the focus on a press; the
   // opener's click, the very next notice, must then leave it closed.
   closedJustBefore_ = lastClosedList_;
@@ -42,7 +42,7 @@ kvwin::LRESULT DlgCrossover::OnUserMessage(kvwin::HWND, kvwin::UINT message, kvw
       OnSliderMoved(wParam);
       return 1;
     case MSG_LIST_CHOSEN:
-      OnListChosen(source, static_cast<int>(static_cast<kvwin::LPARAM>(wParam)));
+      OnListChosen(source, static_cast<int>(static_cast<platform::LPARAM>(wParam)));
       return 1;
     case MSG_EDIT_COMMIT:  // also MSG_SHIFT_UP, which carries wParam 0
       OnEditCommit(source, wParam);
@@ -67,7 +67,7 @@ kvwin::LRESULT DlgCrossover::OnUserMessage(kvwin::HWND, kvwin::UINT message, kvw
   }
 }
 
-void DlgCrossover::OnClicked(kvwin::HWND source, kvwin::WPARAM state) {
+void DlgCrossover::OnClicked(platform::HWND source, platform::WPARAM state) {
   EditorControls& c = controls_;
   const int ch = CurrentChannel();
   if (Is(source, c.load)) return LoadSetup();
@@ -111,7 +111,7 @@ void DlgCrossover::OnClicked(kvwin::HWND source, kvwin::WPARAM state) {
   OnBandClicked(source, state);
 }
 
-bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
+bool DlgCrossover::OnBandClicked(platform::HWND source, platform::WPARAM state) {
   const int ch = CurrentChannel();
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
@@ -176,16 +176,16 @@ bool DlgCrossover::OnBandClicked(kvwin::HWND source, kvwin::WPARAM state) {
 }
 
 void DlgCrossover::ToggleList(KVListBox& list) {
-  const kvwin::HWND w = list.window();
+  const platform::HWND w = list.window();
   if (w == nullptr) return;
-  if (kvwin::IsWindowVisible(w)) {
+  if (platform::IsWindowVisible(w)) {
     CloseList(list);
     return;
   }
   if (closedJustBefore_ == w) return;
-  kvwin::ShowWindow(w, kvwin::SW_SHOW);
-  kvwin::SetWindowPos(w, kvwin::HWND_TOP, 0, 0, 0, 0, kvwin::SWP_NOMOVE | kvwin::SWP_NOSIZE);
-  kvwin::SetFocus(w);
+  platform::ShowWindow(w, platform::SW_SHOW);
+  platform::SetWindowPos(w, platform::HWND_TOP, 0, 0, 0, 0, platform::SWP_NOMOVE | platform::SWP_NOSIZE);
+  platform::SetFocus(w);
   // Nothing lit, as nothing is chosen yet: what is lit is what Enter picks.
   list.set_highlighted_row(-1);
   list.HighlightRow(-1);
@@ -193,8 +193,8 @@ void DlgCrossover::ToggleList(KVListBox& list) {
 
 void DlgCrossover::CloseList(KVListBox& list) {
   if (list.window() == nullptr) return;
-  kvwin::PostMessageA(window(), MSG_LIST_CLOSED, 0, reinterpret_cast<kvwin::LPARAM>(list.window()));
-  kvwin::ShowWindow(list.window(), kvwin::SW_HIDE);
+  platform::PostMessageA(window(), MSG_LIST_CLOSED, 0, reinterpret_cast<platform::LPARAM>(list.window()));
+  platform::ShowWindow(list.window(), platform::SW_HIDE);
 }
 
 void DlgCrossover::ToggleDelayUnit(int band) {
@@ -204,8 +204,8 @@ void DlgCrossover::ToggleDelayUnit(int band) {
   ShowDelay(band);
 }
 
-void DlgCrossover::OnSliderMoved(kvwin::WPARAM index) {
-  if (index >= static_cast<kvwin::WPARAM>(kBandCount)) return;
+void DlgCrossover::OnSliderMoved(platform::WPARAM index) {
+  if (index >= static_cast<platform::WPARAM>(kBandCount)) return;
   const int b = static_cast<int>(index);
   ImageSlider* slider = controls_.bands[b].gainSlider.get();
   if (slider == nullptr) return;
@@ -218,7 +218,7 @@ void DlgCrossover::OnSliderMoved(kvwin::WPARAM index) {
   RefreshResponse();
 }
 
-void DlgCrossover::OnListChosen(kvwin::HWND source, int row) {
+void DlgCrossover::OnListChosen(platform::HWND source, int row) {
   const int ch = CurrentChannel();
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
@@ -245,7 +245,7 @@ void DlgCrossover::OnListChosen(kvwin::HWND source, int row) {
   }
 }
 
-void DlgCrossover::OnEditCommit(kvwin::HWND source, kvwin::WPARAM wParam) {
+void DlgCrossover::OnEditCommit(platform::HWND source, platform::WPARAM wParam) {
   if (wParam == 0) return;  // the Shift key's release shares the message value
   for (int b = 0; b < kBandCount; ++b) {
     EditBox* field = controls_.bands[b].delayField.get();
@@ -295,12 +295,12 @@ void DlgCrossover::ShowHint(const char* text) {
   if (!display_) return;
   KVText& hint = display_->readOut();
   hint.SetText("%s", text);
-  const kvwin::RECT area = hint.Bounds();
-  kvwin::InvalidateRect(display_->window(), &area, kvwin::FALSE);
-  kvwin::UpdateWindow(display_->window());
+  const platform::RECT area = hint.Bounds();
+  platform::InvalidateRect(display_->window(), &area, platform::FALSE);
+  platform::UpdateWindow(display_->window());
 }
 
-void DlgCrossover::OnPointerEnter(kvwin::HWND source) {
+void DlgCrossover::OnPointerEnter(platform::HWND source) {
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
     if (Is(source, bc.delayUnitLabel)) {
@@ -315,12 +315,12 @@ void DlgCrossover::OnPointerEnter(kvwin::HWND source) {
   }
 }
 
-void DlgCrossover::OnPointerExit(kvwin::HWND source) {
+void DlgCrossover::OnPointerExit(platform::HWND source) {
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
     if (Is(source, bc.prototypeArrow)) {
       const bool listHidden =
-          !bc.prototypeList || !kvwin::IsWindowVisible(bc.prototypeList->window());
+          !bc.prototypeList || !platform::IsWindowVisible(bc.prototypeList->window());
       if (!BandLocked(b) && listHidden) bc.prototypeArrow->SetCheck(0);
       return;
     }
@@ -336,7 +336,7 @@ void DlgCrossover::OnPointerExit(kvwin::HWND source) {
   }
 }
 
-void DlgCrossover::OnPointerOver(kvwin::HWND source) {
+void DlgCrossover::OnPointerOver(platform::HWND source) {
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
     if (!Is(source, bc.prototypeArrow)) continue;
@@ -346,7 +346,7 @@ void DlgCrossover::OnPointerOver(kvwin::HWND source) {
   }
 }
 
-void DlgCrossover::OnListClosed(kvwin::HWND source) {
+void DlgCrossover::OnListClosed(platform::HWND source) {
   for (int b = 0; b < kBandCount; ++b) {
     BandControls& bc = controls_.bands[b];
     const bool prototype = Is(source, bc.prototypeList);
@@ -354,9 +354,9 @@ void DlgCrossover::OnListClosed(kvwin::HWND source) {
     // Closed because a press on its own opener took the focus: that press's
     // click, the next notice, must leave it closed. After Escape, Enter or a
     // choice the focus stays with the list, and the next click opens it.
-    const kvwin::HWND opener = prototype ? (bc.prototypeArrow ? bc.prototypeArrow->window() : nullptr)
+    const platform::HWND opener = prototype ? (bc.prototypeArrow ? bc.prototypeArrow->window() : nullptr)
                                          : (bc.slopeLine ? bc.slopeLine->window() : nullptr);
-    if (opener != nullptr && kvwin::GetFocus() == opener) lastClosedList_ = source;
+    if (opener != nullptr && platform::GetFocus() == opener) lastClosedList_ = source;
     if (prototype && !BandLocked(b) && bc.prototypeArrow) bc.prototypeArrow->SetCheck(0);
     return;
   }
@@ -364,42 +364,42 @@ void DlgCrossover::OnListClosed(kvwin::HWND source) {
 
 // Window events.
 
-void DlgCrossover::OnLButtonDown(int x, int y, kvwin::WPARAM) {
+void DlgCrossover::OnLButtonDown(int x, int y, platform::WPARAM) {
   if (knobs_) knobs_->Press(x, y);
 }
 
-void DlgCrossover::OnLButtonUp(int, int, kvwin::WPARAM) {
+void DlgCrossover::OnLButtonUp(int, int, platform::WPARAM) {
   if (knobs_) knobs_->Release();
 }
 
-void DlgCrossover::OnLButtonDblClk(int x, int y, kvwin::WPARAM) {
+void DlgCrossover::OnLButtonDblClk(int x, int y, platform::WPARAM) {
   if (knobs_ && !knobs_->Dragging()) knobs_->DoubleClick(x, y);
 }
 
-void DlgCrossover::OnMouseMove(int x, int y, kvwin::WPARAM keys) {
+void DlgCrossover::OnMouseMove(int x, int y, platform::WPARAM keys) {
   if (!knobs_) return;
   // The button went up where the editor did not see it: the drag is over.
-  if (knobs_->Dragging() && (keys & kvwin::MK_LBUTTON) == 0) {
+  if (knobs_->Dragging() && (keys & platform::MK_LBUTTON) == 0) {
     knobs_->Release();
     return;
   }
   knobs_->Drag(x, y);
 }
 
-void DlgCrossover::OnCaptureChanged(kvwin::HWND newCapture) {
+void DlgCrossover::OnCaptureChanged(platform::HWND newCapture) {
   if (knobs_ && newCapture != window()) knobs_->EndDrag();
 }
 
-kvwin::HWND DlgCrossover::WheelControlAt(int x, int y) const {
-  const kvwin::POINT point{x, y};
-  auto under = [&](kvwin::HWND control) {
-    if (control == nullptr || !kvwin::IsWindowVisible(control)) return false;
-    kvwin::RECT r{};
-    kvwin::GetWindowRect(control, &r);
-    kvwin::POINT topLeft{r.left, r.top};
-    kvwin::POINT bottomRight{r.right, r.bottom};
-    kvwin::ScreenToClient(window(), &topLeft);
-    kvwin::ScreenToClient(window(), &bottomRight);
+platform::HWND DlgCrossover::WheelControlAt(int x, int y) const {
+  const platform::POINT point{x, y};
+  auto under = [&](platform::HWND control) {
+    if (control == nullptr || !platform::IsWindowVisible(control)) return false;
+    platform::RECT r{};
+    platform::GetWindowRect(control, &r);
+    platform::POINT topLeft{r.left, r.top};
+    platform::POINT bottomRight{r.right, r.bottom};
+    platform::ScreenToClient(window(), &topLeft);
+    platform::ScreenToClient(window(), &bottomRight);
     return point.x >= topLeft.x && point.x < bottomRight.x && point.y >= topLeft.y &&
            point.y < bottomRight.y;
   };
@@ -410,16 +410,16 @@ kvwin::HWND DlgCrossover::WheelControlAt(int x, int y) const {
   return nullptr;
 }
 
-void DlgCrossover::OnMouseWheel(int x, int y, kvwin::WPARAM wParam) {
+void DlgCrossover::OnMouseWheel(int x, int y, platform::WPARAM wParam) {
   // The wheel reaches the editor from whatever window has the focus; over a
   // gain slider or a delay field it steps that control, elsewhere the
   // selected knob.
-  if (const kvwin::HWND control = WheelControlAt(x, y)) {
-    kvwin::POINT screen{x, y};
-    kvwin::ClientToScreen(window(), &screen);
-    kvwin::SendMessageA(control, kvwin::WM_MOUSEWHEEL, wParam,
-                        kvwin::MAKELPARAM(static_cast<kvwin::WORD>(screen.x),
-                                          static_cast<kvwin::WORD>(screen.y)));
+  if (const platform::HWND control = WheelControlAt(x, y)) {
+    platform::POINT screen{x, y};
+    platform::ClientToScreen(window(), &screen);
+    platform::SendMessageA(control, platform::WM_MOUSEWHEEL, wParam,
+                        platform::MAKELPARAM(static_cast<platform::WORD>(screen.x),
+                                          static_cast<platform::WORD>(screen.y)));
     return;
   }
   if (knobs_) knobs_->Wheel(wParam);
@@ -429,24 +429,24 @@ void DlgCrossover::OnKillFocus() {
   if (knobs_) knobs_->Deselect();
 }
 
-kvwin::LRESULT DlgCrossover::OnKeyDown(kvwin::WPARAM virtualKey, kvwin::LPARAM) {
+platform::LRESULT DlgCrossover::OnKeyDown(platform::WPARAM virtualKey, platform::LPARAM) {
   if (knobs_) knobs_->Key(static_cast<int>(virtualKey));
   return 0;
 }
 
 int DlgCrossover::OnClose() {
-  if (window() != nullptr) kvwin::ShowWindow(window(), kvwin::SW_HIDE);
+  if (window() != nullptr) platform::ShowWindow(window(), platform::SW_HIDE);
   return 0;
 }
 
-void DlgCrossover::OnShowWindow(kvwin::WPARAM show) {
+void DlgCrossover::OnShowWindow(platform::WPARAM show) {
   if (window() != nullptr && display_) display_->SetAnalysisPaused(show == 0 ? 1 : 0);
 }
 
-void DlgCrossover::OnNcLButtonDblClk(kvwin::WPARAM, kvwin::LPARAM) {
+void DlgCrossover::OnNcLButtonDblClk(platform::WPARAM, platform::LPARAM) {
   if (window() == nullptr || !display_) return;
-  kvwin::RECT client{0, 0, 0, 0};
-  kvwin::GetClientRect(window(), &client);
+  platform::RECT client{0, 0, 0, 0};
+  platform::GetClientRect(window(), &client);
   display_->SetAnalysisPaused(client.bottom - client.top == 0 ? 1 : 0);
 }
 

@@ -26,11 +26,11 @@ std::vector<char> FilterPairs(const SetupDialogRequest& request) {
 }  // namespace
 
 void PlatformSetupDialogs::DisableParent() {
-  if (kvwin::HWND parent = kvwin::GetParent(editor_)) kvwin::EnableWindow(parent, kvwin::FALSE);
+  if (platform::HWND parent = platform::GetParent(editor_)) platform::EnableWindow(parent, platform::FALSE);
 }
 
 void PlatformSetupDialogs::EnableParent() {
-  if (kvwin::HWND parent = kvwin::GetParent(editor_)) kvwin::EnableWindow(parent, kvwin::TRUE);
+  if (platform::HWND parent = platform::GetParent(editor_)) platform::EnableWindow(parent, platform::TRUE);
 }
 
 std::optional<std::string> PlatformSetupDialogs::RunFileDialog(const SetupDialogRequest& request) {
@@ -38,13 +38,13 @@ std::optional<std::string> PlatformSetupDialogs::RunFileDialog(const SetupDialog
   // Room for the name and its terminator; the buffer starts empty.
   std::vector<char> fileName(request.fileNameRoom > 0 ? request.fileNameRoom : 1, '\0');
 
-  kvwin::OPENFILENAMEA ofn;
+  platform::OPENFILENAMEA ofn;
   std::memset(&ofn, 0, sizeof ofn);
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = reinterpret_cast<kvwin::HWND>(request.owner);
+  ofn.hwndOwner = reinterpret_cast<platform::HWND>(request.owner);
   ofn.lpstrFilter = filter.data();
   ofn.lpstrFile = fileName.data();
-  ofn.nMaxFile = static_cast<kvwin::DWORD>(fileName.size());
+  ofn.nMaxFile = static_cast<platform::DWORD>(fileName.size());
   ofn.lpstrFileTitle = nullptr;
   ofn.nMaxFileTitle = 0;
   ofn.lpstrInitialDir = request.initialDirectory;
@@ -52,9 +52,9 @@ std::optional<std::string> PlatformSetupDialogs::RunFileDialog(const SetupDialog
   ofn.Flags = request.flags;
   ofn.lpstrDefExt = request.defaultExtension;
 
-  const kvwin::BOOL confirmed = request.kind == SetupDialogKind::kSave
-                                    ? kvwin::GetSaveFileNameA(&ofn)
-                                    : kvwin::GetOpenFileNameA(&ofn);
+  const platform::BOOL confirmed = request.kind == SetupDialogKind::kSave
+                                    ? platform::GetSaveFileNameA(&ofn)
+                                    : platform::GetOpenFileNameA(&ofn);
   if (!confirmed) return std::nullopt;
   fileName.back() = '\0';  // a dialog that filled the buffer to its end stays terminated
   return std::string(fileName.data());

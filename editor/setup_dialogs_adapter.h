@@ -17,7 +17,7 @@ class PlatformSetupDialogs final : public SetupDialogs {
  public:
   // editor: the editor window, whose parent (the host window it is owned
   // by) is disabled and enabled again; may be null, then nothing is disabled.
-  explicit PlatformSetupDialogs(kvwin::HWND editor) : editor_(editor) {}
+  explicit PlatformSetupDialogs(platform::HWND editor) : editor_(editor) {}
 
   void DisableParent() override;
   void EnableParent() override;
@@ -25,7 +25,7 @@ class PlatformSetupDialogs final : public SetupDialogs {
   std::optional<std::string> RunFileDialog(const SetupDialogRequest& request) override;
 
  private:
-  kvwin::HWND editor_;
+  platform::HWND editor_;
 };
 
 }  // namespace trivo

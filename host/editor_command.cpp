@@ -24,7 +24,7 @@ int RunEditor(const CommandLineOptions& options) {
   EditorProgram prepared;
   if (const int status = PrepareEditorProgram(options, &prepared); status != 0) return status;
   ProgramSession& program = prepared.program;
-  const kvwin::HWND editor = prepared.editor;
+  const platform::HWND editor = prepared.editor;
   const std::string& plugin = program.library->path();
 
   BlockProcessor processor(*program.session);

@@ -16,7 +16,7 @@ namespace trivo {
 struct EditorProgram {
   StereoSignal input;
   ProgramSession program;
-  kvwin::HWND editor = nullptr;
+  platform::HWND editor = nullptr;
 };
 
 // Prepares *out. On failure prints one line naming the file and the reason

@@ -9,7 +9,7 @@ namespace {
 constexpr int kMaxPumpRounds = 1000;
 // A click comes this long after anything before it, so that it is never
 // taken as the second half of a double click.
-constexpr kvwin::DWORD kPauseBeforeClickMs = 1000;
+constexpr platform::DWORD kPauseBeforeClickMs = 1000;
 
 // Whether the notices since `before` are exactly one modal frame.
 bool OneModalFrameSince(const HostSession& session, std::size_t before) {
@@ -19,58 +19,58 @@ bool OneModalFrameSince(const HostSession& session, std::size_t before) {
 
 }  // namespace
 
-kvwin::HWND EditorWindowOf(HostSession& session) {
-  const auto editor = static_cast<kvwin::HWND>(session.effect()->GetEditorWindow());
-  return editor != nullptr && kvwin::IsWindow(editor) ? editor : nullptr;
+platform::HWND EditorWindowOf(HostSession& session) {
+  const auto editor = static_cast<platform::HWND>(session.effect()->GetEditorWindow());
+  return editor != nullptr && platform::IsWindow(editor) ? editor : nullptr;
 }
 
 int PumpMessages() {
   int total = 0;
   for (int round = 0; round < kMaxPumpRounds; ++round) {
-    const int dispatched = kvwin::ProcessPendingMessages();
+    const int dispatched = platform::ProcessPendingMessages();
     if (dispatched == 0) break;
     total += dispatched;
   }
   return total;
 }
 
-bool ClickEditorControl(kvwin::HWND editor, kvwin::POINT corner, std::string* error) {
-  const bool wasVisible = kvwin::IsWindowVisible(editor) != 0;
-  if (!wasVisible) kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
+bool ClickEditorControl(platform::HWND editor, platform::POINT corner, std::string* error) {
+  const bool wasVisible = platform::IsWindowVisible(editor) != 0;
+  if (!wasVisible) platform::ShowWindow(editor, platform::SW_SHOWNA);
   PumpMessages();
   auto hide = [&] {
-    if (!wasVisible) kvwin::ShowWindow(editor, kvwin::SW_HIDE);
+    if (!wasVisible) platform::ShowWindow(editor, platform::SW_HIDE);
     PumpMessages();
   };
-  kvwin::POINT probe = {corner.x + 1, corner.y + 1};
-  kvwin::ClientToScreen(editor, &probe);
-  const kvwin::HWND control = kvwin::WindowFromPoint(probe);
+  platform::POINT probe = {corner.x + 1, corner.y + 1};
+  platform::ClientToScreen(editor, &probe);
+  const platform::HWND control = platform::WindowFromPoint(probe);
   if (control == nullptr || control == editor ||
-      kvwin::GetAncestor(control, kvwin::GA_ROOT) != editor) {
+      platform::GetAncestor(control, platform::GA_ROOT) != editor) {
     hide();
     *error = "the editor has no control at (" + std::to_string(corner.x) + ", " +
              std::to_string(corner.y) + ")";
     return false;
   }
-  kvwin::RECT frame{};
-  kvwin::GetWindowRect(control, &frame);
-  kvwin::AdvanceClock(kPauseBeforeClickMs);
-  kvwin::InjectMouseMove((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+  platform::RECT frame{};
+  platform::GetWindowRect(control, &frame);
+  platform::AdvanceClock(kPauseBeforeClickMs);
+  platform::InjectMouseMove((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
   PumpMessages();
-  kvwin::InjectButton(0, kvwin::TRUE);
+  platform::InjectButton(0, platform::TRUE);
   PumpMessages();
-  kvwin::InjectButton(0, kvwin::FALSE);
+  platform::InjectButton(0, platform::FALSE);
   PumpMessages();
   // The pointer leaves the editor, so no control stays lit under it.
-  kvwin::RECT outer{};
-  kvwin::GetWindowRect(editor, &outer);
-  kvwin::InjectMouseMove(outer.right + 40, outer.bottom + 40);
+  platform::RECT outer{};
+  platform::GetWindowRect(editor, &outer);
+  platform::InjectMouseMove(outer.right + 40, outer.bottom + 40);
   PumpMessages();
   hide();
   return true;
 }
 
-bool ClickEditorButton(HostSession& session, kvwin::HWND editor, kvwin::POINT corner,
+bool ClickEditorButton(HostSession& session, platform::HWND editor, platform::POINT corner,
                        std::string* error) {
   const std::size_t before = session.modalNotices().size();
   if (!ClickEditorControl(editor, corner, error)) return false;
@@ -91,7 +91,7 @@ std::optional<bool> SpectrumShown(HostSession& session) {
   return toggle != 0;
 }
 
-bool ShowSpectrum(HostSession& session, kvwin::HWND editor, std::string* error) {
+bool ShowSpectrum(HostSession& session, platform::HWND editor, std::string* error) {
   const std::optional<bool> shown = SpectrumShown(session);
   if (!shown.has_value() || *shown) return true;
   if (!ClickEditorControl(editor, kEditorSpectrumToggle, error)) return false;

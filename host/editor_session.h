@@ -14,15 +14,15 @@
 namespace trivo {
 
 // The editor's client positions of its title-bar buttons (top-left corners).
-constexpr kvwin::POINT kEditorLoadButton = {446, 0};
-constexpr kvwin::POINT kEditorSaveButton = {474, 0};
+constexpr platform::POINT kEditorLoadButton = {446, 0};
+constexpr platform::POINT kEditorSaveButton = {474, 0};
 // The response display's spectrum toggle ("FFT"): the display sits at (11, 22)
 // in the editor, the toggle at (476, 36) in the display.
-constexpr kvwin::POINT kEditorSpectrumToggle = {11 + 476, 22 + 36};
+constexpr platform::POINT kEditorSpectrumToggle = {11 + 476, 22 + 36};
 
 // The editor window the instance gives (slot 13); null when it has none or
 // gives something that is not a window.
-kvwin::HWND EditorWindowOf(HostSession& session);
+platform::HWND EditorWindowOf(HostSession& session);
 
 // Dispatches pending messages, paints and due timers until none is left (or
 // a bound of rounds is reached, so that a window that keeps posting cannot
@@ -34,12 +34,12 @@ int PumpMessages();
 // followed by the messages they cause, then the pointer moves off the
 // editor. The editor is shown for the click and hidden again when it was
 // hidden. False with the reason in *error when no control is there.
-bool ClickEditorControl(kvwin::HWND editor, kvwin::POINT corner, std::string* error);
+bool ClickEditorControl(platform::HWND editor, platform::POINT corner, std::string* error);
 
 // Clicks a button whose operation runs a file dialog in the modal frame: the
 // frame must have happened, one pair of modal notices (opcode 128 with 0,
 // then 1). False with the reason in *error otherwise.
-bool ClickEditorButton(HostSession& session, kvwin::HWND editor, kvwin::POINT corner,
+bool ClickEditorButton(HostSession& session, platform::HWND editor, platform::POINT corner,
                        std::string* error);
 
 // Whether the display's spectrum toggle is on, from the first item of the
@@ -50,6 +50,6 @@ std::optional<bool> SpectrumShown(HostSession& session);
 // the analyser works while the effect runs. Nothing to do for an effect
 // whose stored state does not carry the toggle. False with the reason when
 // the click does not switch it on.
-bool ShowSpectrum(HostSession& session, kvwin::HWND editor, std::string* error);
+bool ShowSpectrum(HostSession& session, platform::HWND editor, std::string* error);
 
 }  // namespace trivo

@@ -11,21 +11,21 @@ int g_windows = 0;
 
 constexpr const char* kClassName = "ORVANE_HOSTWND";
 
-kvwin::LRESULT HostWindowProc(kvwin::HWND hwnd, kvwin::UINT message, kvwin::WPARAM wParam,
-                              kvwin::LPARAM lParam) {
+platform::LRESULT HostWindowProc(platform::HWND hwnd, platform::UINT message, platform::WPARAM wParam,
+                              platform::LPARAM lParam) {
   // Closing the host's window is the host's decision, not a close box's.
-  if (message == kvwin::WM_CLOSE) return 0;
-  return kvwin::DefWindowProcA(hwnd, message, wParam, lParam);
+  if (message == platform::WM_CLOSE) return 0;
+  return platform::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 bool AcquireClass() {
   std::lock_guard<std::mutex> lock(g_classMutex);
   if (g_windows == 0) {
-    kvwin::WNDCLASSEXA wc{};
+    platform::WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &HostWindowProc;
     wc.lpszClassName = kClassName;
-    if (kvwin::RegisterClassExA(&wc) == 0) return false;
+    if (platform::RegisterClassExA(&wc) == 0) return false;
   }
   ++g_windows;
   return true;
@@ -33,7 +33,7 @@ bool AcquireClass() {
 
 void ReleaseClass() {
   std::lock_guard<std::mutex> lock(g_classMutex);
-  if (--g_windows == 0) kvwin::UnregisterClassA(kClassName, nullptr);
+  if (--g_windows == 0) platform::UnregisterClassA(kClassName, nullptr);
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ std::unique_ptr<HostWindow> HostWindow::Create(std::string* error) {
     *error = "cannot register the host window's class";
     return nullptr;
   }
-  const kvwin::HWND window =
-      kvwin::CreateWindowExA(0, kClassName, "orvane", kvwin::WS_OVERLAPPED, 0, 0, 200, 100,
+  const platform::HWND window =
+      platform::CreateWindowExA(0, kClassName, "orvane", platform::WS_OVERLAPPED, 0, 0, 200, 100,
                              nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) {
     ReleaseClass();
@@ -55,7 +55,7 @@ std::unique_ptr<HostWindow> HostWindow::Create(std::string* error) {
 }
 
 HostWindow::~HostWindow() {
-  kvwin::DestroyWindow(window_);
+  platform::DestroyWindow(window_);
   ReleaseClass();
 }
 

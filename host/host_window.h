@@ -21,11 +21,11 @@ class HostWindow {
   HostWindow(const HostWindow&) = delete;
   HostWindow& operator=(const HostWindow&) = delete;
 
-  kvwin::HWND handle() const { return window_; }
+  platform::HWND handle() const { return window_; }
 
  private:
-  explicit HostWindow(kvwin::HWND window) : window_(window) {}
-  kvwin::HWND window_;
+  explicit HostWindow(platform::HWND window) : window_(window) {}
+  platform::HWND window_;
 };
 
 }  // namespace trivo

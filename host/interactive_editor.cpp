@@ -10,8 +10,8 @@ namespace trivo {
 namespace {
 
 // The host window's timer that wakes the message loop to look at the flags.
-constexpr kvwin::UINT_PTR kWatchTimer = 1;
-constexpr kvwin::UINT kWatchMs = 100;
+constexpr platform::UINT_PTR kWatchTimer = 1;
+constexpr platform::UINT kWatchMs = 100;
 // Where the editor appears on the screen.
 constexpr int kEditorX = 80;
 constexpr int kEditorY = 60;
@@ -19,7 +19,7 @@ constexpr int kEditorY = 60;
 }  // namespace
 
 bool SelectInteractiveBackend(const std::string& command, std::string* error) {
-  if (kvwin::SelectBackend("x11")) return true;
+  if (platform::SelectBackend("x11")) return true;
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     *error = command + ": no display (DISPLAY is not set)";
@@ -29,30 +29,30 @@ bool SelectInteractiveBackend(const std::string& command, std::string* error) {
   return false;
 }
 
-bool ShowInteractiveEditor(ProgramSession& program, kvwin::HWND editor, std::string* error) {
-  kvwin::UseInteractiveFileDialog();
-  kvwin::RECT frame{};
-  kvwin::GetWindowRect(editor, &frame);
-  kvwin::MoveWindow(editor, kEditorX, kEditorY, frame.right - frame.left, frame.bottom - frame.top,
-                    kvwin::TRUE);
-  kvwin::ShowWindow(editor, kvwin::SW_SHOW);
+bool ShowInteractiveEditor(ProgramSession& program, platform::HWND editor, std::string* error) {
+  platform::UseInteractiveFileDialog();
+  platform::RECT frame{};
+  platform::GetWindowRect(editor, &frame);
+  platform::MoveWindow(editor, kEditorX, kEditorY, frame.right - frame.left, frame.bottom - frame.top,
+                    platform::TRUE);
+  platform::ShowWindow(editor, platform::SW_SHOW);
   if (!ShowSpectrum(*program.session, editor, error)) return false;
-  kvwin::SetTimer(program.window->handle(), kWatchTimer, kWatchMs, nullptr);
+  platform::SetTimer(program.window->handle(), kWatchTimer, kWatchMs, nullptr);
   return true;
 }
 
-void RunInteractiveEditor(kvwin::HWND editor, const std::function<bool()>& keepRunning) {
-  kvwin::MSG message{};
-  while (keepRunning() && kvwin::IsWindow(editor) && kvwin::IsWindowVisible(editor)) {
-    if (!kvwin::GetMessageA(&message, nullptr, 0, 0)) break;
-    kvwin::TranslateMessage(&message);
-    kvwin::DispatchMessageA(&message);
+void RunInteractiveEditor(platform::HWND editor, const std::function<bool()>& keepRunning) {
+  platform::MSG message{};
+  while (keepRunning() && platform::IsWindow(editor) && platform::IsWindowVisible(editor)) {
+    if (!platform::GetMessageA(&message, nullptr, 0, 0)) break;
+    platform::TranslateMessage(&message);
+    platform::DispatchMessageA(&message);
   }
 }
 
-void HideInteractiveEditor(ProgramSession& program, kvwin::HWND editor) {
-  kvwin::KillTimer(program.window->handle(), kWatchTimer);
-  if (kvwin::IsWindow(editor)) kvwin::ShowWindow(editor, kvwin::SW_HIDE);
+void HideInteractiveEditor(ProgramSession& program, platform::HWND editor) {
+  platform::KillTimer(program.window->handle(), kWatchTimer);
+  if (platform::IsWindow(editor)) platform::ShowWindow(editor, platform::SW_HIDE);
 }
 
 }  // namespace trivo

@@ -21,13 +21,13 @@ bool SelectInteractiveBackend(const std::string& command, std::string* error);
 // only while it is shown and the effect runs), lets its file dialogs ask the
 // user, and starts a timer that wakes the message loop every 100 ms. False
 // with the reason.
-bool ShowInteractiveEditor(ProgramSession& program, kvwin::HWND editor, std::string* error);
+bool ShowInteractiveEditor(ProgramSession& program, platform::HWND editor, std::string* error);
 
 // Runs the messages while the editor is shown and keepRunning() holds
 // (looked at after each message, at least every 100 ms).
-void RunInteractiveEditor(kvwin::HWND editor, const std::function<bool()>& keepRunning);
+void RunInteractiveEditor(platform::HWND editor, const std::function<bool()>& keepRunning);
 
 // Stops the timer and hides the editor if it is still shown.
-void HideInteractiveEditor(ProgramSession& program, kvwin::HWND editor);
+void HideInteractiveEditor(ProgramSession& program, platform::HWND editor);
 
 }  // namespace trivo

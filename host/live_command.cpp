@@ -51,7 +51,7 @@ void PrintFigures(const LiveProcessor& processor, const LiveJackClient& client) 
 int RunLive(const CommandLineOptions& given) {
   std::string error;
   const bool withEditor = !given.noEditor;
-  if (withEditor ? !SelectInteractiveBackend("live", &error) : !kvwin::SelectBackend("headless")) {
+  if (withEditor ? !SelectInteractiveBackend("live", &error) : !platform::SelectBackend("headless")) {
     return Fail(withEditor ? error : "live: the headless backend is missing");
   }
   std::unique_ptr<LiveJackClient> client = LiveJackClient::Open(&error);
@@ -69,7 +69,7 @@ int RunLive(const CommandLineOptions& given) {
     return usageError ? 2 : 1;
   }
   const std::string& plugin = program.library->path();
-  const kvwin::HWND editor = EditorWindowOf(*program.session);
+  const platform::HWND editor = EditorWindowOf(*program.session);
   if (withEditor && editor == nullptr) return Fail(plugin + ": the effect has no editor window");
 
   LiveProcessor processor(*program.session);

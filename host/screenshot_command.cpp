@@ -34,7 +34,7 @@ bool RunWithTheClock(BlockProcessor& processor, const StereoSignal& input, std::
     position += static_cast<std::size_t>(count);
     const std::uint64_t audioMs = position * 1000u / static_cast<std::size_t>(input.sampleRate);
     if (audioMs > clockMs) {
-      kvwin::AdvanceClock(static_cast<kvwin::DWORD>(audioMs - clockMs));
+      platform::AdvanceClock(static_cast<platform::DWORD>(audioMs - clockMs));
       clockMs = audioMs;
     }
     PumpMessages();
@@ -45,16 +45,16 @@ bool RunWithTheClock(BlockProcessor& processor, const StereoSignal& input, std::
 }  // namespace
 
 int RunScreenshot(const CommandLineOptions& options) {
-  if (!kvwin::SelectBackend("headless")) return Fail("screenshot: the headless backend is missing");
+  if (!platform::SelectBackend("headless")) return Fail("screenshot: the headless backend is missing");
   EditorProgram prepared;
   if (const int status = PrepareEditorProgram(options, &prepared); status != 0) return status;
   ProgramSession& program = prepared.program;
   const StereoSignal& input = prepared.input;
-  const kvwin::HWND editor = prepared.editor;
+  const platform::HWND editor = prepared.editor;
   const std::string& plugin = program.library->path();
   std::string error;
   if (!SaveSessionOutputs(*program.session, options, &error)) return Fail(error);
-  kvwin::ShowWindow(editor, kvwin::SW_SHOWNA);
+  platform::ShowWindow(editor, platform::SW_SHOWNA);
   PumpMessages();
 
   BlockProcessor processor(*program.session);
@@ -66,7 +66,7 @@ int RunScreenshot(const CommandLineOptions& options) {
     return Fail(plugin + ": " + error);
   }
   PumpMessages();
-  const bool saved = kvwin::SaveWindowScreenshot(editor, options.output.c_str()) != 0;
+  const bool saved = platform::SaveWindowScreenshot(editor, options.output.c_str()) != 0;
   processor.Stop();
   if (!saved) return Fail(options.output + ": cannot be written");
   return 0;

@@ -10,24 +10,24 @@ namespace {
 // Takes one scripted answer, if one is left, without using it.
 void SpendScriptedAnswer() {
   char path[kSetupDialogPathChars + 1] = {};
-  kvwin::OPENFILENAMEA dialog{};
+  platform::OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.lpstrFile = path;
   dialog.nMaxFile = sizeof path;
-  kvwin::GetOpenFileNameA(&dialog);
+  platform::GetOpenFileNameA(&dialog);
 }
 
 // Clicks the button with the dialog's one answer scripted; no answer is left
 // over for a later dialog.
-bool ClickWithAnswer(HostSession& session, const std::string& path, kvwin::POINT button,
+bool ClickWithAnswer(HostSession& session, const std::string& path, platform::POINT button,
                      std::string* reason) {
-  const kvwin::HWND editor = EditorWindowOf(session);
+  const platform::HWND editor = EditorWindowOf(session);
   if (editor == nullptr) {
     *reason = "the effect has no editor window to take it";
     return false;
   }
-  kvwin::UseScriptedFileDialog();
-  kvwin::ScriptFileDialogAnswer(path.c_str());
+  platform::UseScriptedFileDialog();
+  platform::ScriptFileDialogAnswer(path.c_str());
   const bool clicked = ClickEditorButton(session, editor, button, reason);
   // A click that opened no dialog leaves the answer queued: spend it, so
   // that it cannot answer a later dialog.

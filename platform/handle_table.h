@@ -8,7 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace kvwin {
+namespace platform {
 
 template <typename Object, typename Handle>
 class HandleTable {
@@ -48,4 +48,4 @@ class HandleTable {
   std::unordered_map<std::uintptr_t, std::shared_ptr<Object>> objects_;
 };
 
-}  // namespace kvwin
+}  // namespace platform

@@ -1,6 +1,6 @@
 // Basic types and handles of the platform layer: the stand-in for the
 // system's windowing, drawing and resource interfaces. Handles are opaque
-// pointers to the layer's own objects. Everything lives in namespace kvwin.
+// pointers to the layer's own objects. Everything lives in namespace platform.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 // Functions of the layer are exported from its shared library (libplatform.so),
 // which the host and the effect share in one process, as they would share the
 // system's windowing library.
-#define KVWIN_API __attribute__((visibility("default")))
+#define PLATFORM_API __attribute__((visibility("default")))
 
-namespace kvwin {
+namespace platform {
 
 using BOOL = std::int32_t;
 using BYTE = std::uint8_t;
@@ -29,18 +29,18 @@ using COLORREF = std::uint32_t;  // 0x00BBGGRR
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
-#define KVWIN_DECLARE_HANDLE(name) \
+#define PLATFORM_DECLARE_HANDLE(name) \
   struct name##__;                 \
   using name = name##__*
-KVWIN_DECLARE_HANDLE(HWND);
-KVWIN_DECLARE_HANDLE(HDC);
-KVWIN_DECLARE_HANDLE(HINSTANCE);
-KVWIN_DECLARE_HANDLE(HICON);
-KVWIN_DECLARE_HANDLE(HCURSOR);
-KVWIN_DECLARE_HANDLE(HMENU);
-KVWIN_DECLARE_HANDLE(HRSRC);
-KVWIN_DECLARE_HANDLE(HGLOBAL);
-#undef KVWIN_DECLARE_HANDLE
+PLATFORM_DECLARE_HANDLE(HWND);
+PLATFORM_DECLARE_HANDLE(HDC);
+PLATFORM_DECLARE_HANDLE(HINSTANCE);
+PLATFORM_DECLARE_HANDLE(HICON);
+PLATFORM_DECLARE_HANDLE(HCURSOR);
+PLATFORM_DECLARE_HANDLE(HMENU);
+PLATFORM_DECLARE_HANDLE(HRSRC);
+PLATFORM_DECLARE_HANDLE(HGLOBAL);
+#undef PLATFORM_DECLARE_HANDLE
 
 // GDI objects share one handle type family, as SelectObject and DeleteObject
 // take any of them.
@@ -82,4 +82,4 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
   return static_cast<LPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
 
-}  // namespace kvwin
+}  // namespace platform

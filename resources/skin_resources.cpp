@@ -4,11 +4,11 @@
 
 namespace trivo {
 
-void RegisterSkinResources(kvwin::HINSTANCE module) {
-  const kvwin::ResourceTable& table = SkinResourceTable();
-  kvwin::RegisterModuleResources(module, table.entries, table.count);
+void RegisterSkinResources(platform::HINSTANCE module) {
+  const platform::ResourceTable& table = SkinResourceTable();
+  platform::RegisterModuleResources(module, table.entries, table.count);
 }
 
-void UnregisterSkinResources(kvwin::HINSTANCE module) { kvwin::UnregisterModuleResources(module); }
+void UnregisterSkinResources(platform::HINSTANCE module) { platform::UnregisterModuleResources(module); }
 
 }  // namespace trivo

@@ -10,9 +10,9 @@ namespace trivo {
 // Registers the skin's resource table for `module` (the effect library's
 // handle, or a test's), so that FindResourceA, LoadBitmapA and LoadIconA
 // find the skin there. Called once when the library is loaded.
-void RegisterSkinResources(kvwin::HINSTANCE module);
+void RegisterSkinResources(platform::HINSTANCE module);
 
 // Withdraws the table again, before the module goes away.
-void UnregisterSkinResources(kvwin::HINSTANCE module);
+void UnregisterSkinResources(platform::HINSTANCE module);
 
 }  // namespace trivo

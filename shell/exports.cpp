@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::int32_t kDefPropsValue = 75;
 
-kvwin::HINSTANCE ResourceModule() {
-  return static_cast<kvwin::HINSTANCE>(const_cast<void*>(trivo::LibraryModuleHandle()));
+platform::HINSTANCE ResourceModule() {
+  return static_cast<platform::HINSTANCE>(const_cast<void*>(trivo::LibraryModuleHandle()));
 }
 
 // Runs when the library is loaded: remembers where its image lies, the

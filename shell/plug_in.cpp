@@ -48,7 +48,7 @@ PlugIn::HostFacts PlugIn::AskHostFacts() {
 
 void PlugIn::CreateEditor() {
   editor_ = std::make_unique<DlgCrossover>(
-      crossover_, hostPort_, static_cast<kvwin::HWND>(parentWindow_), kvwin::RECT{0, 0, 519, 391},
+      crossover_, hostPort_, static_cast<platform::HWND>(parentWindow_), platform::RECT{0, 0, 519, 391},
       static_cast<double>(crossover_.sampleRate()));
   crossover_.SetObserver(&editor_->observer());
   const CrossoverSettings& s = crossover_.settings();

@@ -5,7 +5,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 

@@ -18,24 +18,24 @@ class BtnWnd {
   // A button of `frameCount` frames (at least 1) from bitmap `bitmapId` at
   // (x, y) of `parent`, sized to one frame. Without the bitmap or the window
   // class the object exists without a window.
-  BtnWnd(int frameCount, unsigned bitmapId, kvwin::HWND parent, int x, int y);
+  BtnWnd(int frameCount, unsigned bitmapId, platform::HWND parent, int x, int y);
   BtnWnd(const BtnWnd&) = delete;
   BtnWnd& operator=(const BtnWnd&) = delete;
 
   // Slots, called by the window procedure with signed client coordinates
   // and the message's wParam as keys.
-  virtual void OnLButtonDown(int x, int y, kvwin::WPARAM keys);
-  virtual void OnLButtonUp(int x, int y, kvwin::WPARAM keys);
-  virtual void OnMouseMove(int x, int y, kvwin::WPARAM keys);
-  virtual kvwin::LRESULT OnKeyUp(kvwin::WPARAM virtualKey, kvwin::LPARAM keyData);
-  virtual kvwin::LRESULT OnKeyDown(kvwin::WPARAM virtualKey, kvwin::LPARAM keyData);
+  virtual void OnLButtonDown(int x, int y, platform::WPARAM keys);
+  virtual void OnLButtonUp(int x, int y, platform::WPARAM keys);
+  virtual void OnMouseMove(int x, int y, platform::WPARAM keys);
+  virtual platform::LRESULT OnKeyUp(platform::WPARAM virtualKey, platform::LPARAM keyData);
+  virtual platform::LRESULT OnKeyDown(platform::WPARAM virtualKey, platform::LPARAM keyData);
   virtual void OnMouseLeave();
   virtual void OnMouseHover(int x, int y);
   // Enables or disables the window and shows the matching frame.
-  virtual void Enable(kvwin::BOOL enable, int unused);
+  virtual void Enable(platform::BOOL enable, int unused);
   // WM_CAPTURECHANGED: a press whose capture went to another window ends
   // without a click, the button back at frame 0.
-  void OnCaptureChanged(kvwin::HWND new_capture);
+  void OnCaptureChanged(platform::HWND new_capture);
 
   virtual ~BtnWnd();
 
@@ -46,8 +46,8 @@ class BtnWnd {
   // differs from the frame shown. Posts nothing.
   void SetCheck(int state);
 
-  kvwin::HWND window() const { return window_; }
-  kvwin::HWND parent() const { return parent_; }
+  platform::HWND window() const { return window_; }
+  platform::HWND parent() const { return parent_; }
   int CurrentFrame() const { return currentFrame_; }
   // Owners may set the frame and then call DrawFrame.
   void SetCurrentFrame(int frame) { currentFrame_ = frame; }
@@ -56,19 +56,19 @@ class BtnWnd {
   bool Pressed() const { return pressed_ != 0; }
 
  protected:
-  void Post(kvwin::UINT message, kvwin::WPARAM wParam) const;
+  void Post(platform::UINT message, platform::WPARAM wParam) const;
   bool InButton(int x, int y) const;
 
  private:
-  static kvwin::LRESULT WindowProc(kvwin::HWND hwnd, kvwin::UINT msg, kvwin::WPARAM wParam,
-                                   kvwin::LPARAM lParam);
-  void OnCreate(kvwin::HWND hwnd);
+  static platform::LRESULT WindowProc(platform::HWND hwnd, platform::UINT msg, platform::WPARAM wParam,
+                                   platform::LPARAM lParam);
+  void OnCreate(platform::HWND hwnd);
   void OnPaint();
 
   unsigned bitmapId_;
-  kvwin::HWND parent_;
-  kvwin::HWND window_ = nullptr;
-  kvwin::RECT buttonRect_{0, 0, 0, 0};
+  platform::HWND parent_;
+  platform::HWND window_ = nullptr;
+  platform::RECT buttonRect_{0, 0, 0, 0};
   OwnedMemoryDc backBuffer_;
   OwnedMemoryDc stripDc_;
   int frameWidth_ = 0;

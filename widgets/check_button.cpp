@@ -4,7 +4,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 ChkWnd::ChkWnd(unsigned bitmapId, HWND parent, int x, int y) : BtnWnd(2, bitmapId, parent, x, y) {
   SetCurrentFrame(0);

@@ -12,12 +12,12 @@ namespace trivo {
 class ChkWnd : public BtnWnd {
  public:
   // An unchecked check button of bitmap `bitmapId` at (x, y) of `parent`.
-  ChkWnd(unsigned bitmapId, kvwin::HWND parent, int x, int y);
+  ChkWnd(unsigned bitmapId, platform::HWND parent, int x, int y);
 
-  void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
-  void OnLButtonUp(int x, int y, kvwin::WPARAM keys) override;
-  void OnMouseMove(int x, int y, kvwin::WPARAM keys) override;
-  void Enable(kvwin::BOOL enable, int unused) override;
+  void OnLButtonDown(int x, int y, platform::WPARAM keys) override;
+  void OnLButtonUp(int x, int y, platform::WPARAM keys) override;
+  void OnMouseMove(int x, int y, platform::WPARAM keys) override;
+  void Enable(platform::BOOL enable, int unused) override;
 };
 
 }  // namespace trivo

@@ -8,7 +8,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 

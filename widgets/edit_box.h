@@ -13,21 +13,21 @@
 namespace trivo {
 
 // High word of the WM_COMMAND the edit control sends its box for each key.
-constexpr kvwin::WORD EDIT_KEY_NOTIFY = 0x8047;
+constexpr platform::WORD EDIT_KEY_NOTIFY = 0x8047;
 
 class EditBox : public TextLineWndGDIP {
  public:
-  EditBox(kvwin::ARGB text_colour, kvwin::HWND parent, int left, int top, int right, int bottom);
+  EditBox(platform::ARGB text_colour, platform::HWND parent, int left, int top, int right, int bottom);
   ~EditBox() override;
 
   // Opens the edit control (when editable).
-  void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
+  void OnLButtonDown(int x, int y, platform::WPARAM keys) override;
   // Steps the number shown (or the one in the open control) by `step` a
   // notch, x4 with Control, x8 with Shift, up when the wheel turns away from
   // the user; the result goes into the control and is committed.
-  void OnMouseWheel(int x, int y, kvwin::WPARAM wParam) override;
+  void OnMouseWheel(int x, int y, platform::WPARAM wParam) override;
   // Commits on Enter in the edit control or when it loses the focus.
-  void OnCommand(kvwin::WPARAM wParam, kvwin::LPARAM lParam) override;
+  void OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
   // The number in the open edit control, or else the one shown; stored as
   // the value.
@@ -37,7 +37,7 @@ class EditBox : public TextLineWndGDIP {
   // for as long as that text is shown.
   void ShowNumber(double number, const char* text);
   const double* value_address() const { return &value_; }
-  kvwin::HWND edit_control() const { return edit_; }
+  platform::HWND edit_control() const { return edit_; }
 
   // Written by the owner.
   double minimum = 0;
@@ -47,16 +47,16 @@ class EditBox : public TextLineWndGDIP {
   char number_format[16] = "%.0f";
 
  private:
-  static kvwin::LRESULT EditProc(kvwin::HWND hwnd, kvwin::UINT msg, kvwin::WPARAM wParam,
-                                 kvwin::LPARAM lParam);
+  static platform::LRESULT EditProc(platform::HWND hwnd, platform::UINT msg, platform::WPARAM wParam,
+                                 platform::LPARAM lParam);
   double ReadEdit() const;
   double Clamp(double v) const;
   void Commit();
 
   int width_;
   int height_;
-  kvwin::HWND edit_ = nullptr;
-  kvwin::HFONT edit_font_ = nullptr;
+  platform::HWND edit_ = nullptr;
+  platform::HFONT edit_font_ = nullptr;
   double value_ = 0;
   bool committing_ = false;
   // The exact number behind the text last given to ShowNumber.

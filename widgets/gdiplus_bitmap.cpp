@@ -6,7 +6,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 CGdiPlusBitmap::~CGdiPlusBitmap() { DeleteBitmap(); }
 

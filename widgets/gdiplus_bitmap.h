@@ -16,16 +16,16 @@ class CGdiPlusBitmap {
   CGdiPlusBitmap& operator=(const CGdiPlusBitmap&) = delete;
 
   // The bitmap, null when nothing is loaded.
-  kvwin::GpBitmap* bitmap() const { return bitmap_; }
+  platform::GpBitmap* bitmap() const { return bitmap_; }
   bool empty() const { return bitmap_ == nullptr; }
   // The bitmap's size in pixels; 0 when empty.
-  kvwin::UINT Width() const;
-  kvwin::UINT Height() const;
+  platform::UINT Width() const;
+  platform::UINT Height() const;
 
  protected:
   void DeleteBitmap();
 
-  kvwin::GpBitmap* bitmap_ = nullptr;
+  platform::GpBitmap* bitmap_ = nullptr;
 };
 
 class CGdiPlusBitmapResource : public CGdiPlusBitmap {
@@ -36,15 +36,15 @@ class CGdiPlusBitmapResource : public CGdiPlusBitmap {
   // Replaces what is held by the image of resource `id` of `type` (the
   // widgets pass "PNG") in `module`. True when the bitmap is ready; on
   // failure the holder is left empty.
-  bool Load(kvwin::WORD id, const char* type, kvwin::HINSTANCE module);
+  bool Load(platform::WORD id, const char* type, platform::HINSTANCE module);
 
   // The global block holding the PNG bytes; null when empty.
-  kvwin::HGLOBAL buffer() const { return buffer_; }
+  platform::HGLOBAL buffer() const { return buffer_; }
 
  private:
   void Release();
 
-  kvwin::HGLOBAL buffer_ = nullptr;
+  platform::HGLOBAL buffer_ = nullptr;
 };
 
 }  // namespace trivo

@@ -8,22 +8,22 @@ namespace trivo {
 
 class GdiPlusSolidBrush : public GdiPlusStatusKeeper {
  public:
-  explicit GdiPlusSolidBrush(kvwin::ARGB colour) {
-    if (Keep(kvwin::GdipCreateSolidFill(colour, &brush_)) != kvwin::Ok) brush_ = nullptr;
+  explicit GdiPlusSolidBrush(platform::ARGB colour) {
+    if (Keep(platform::GdipCreateSolidFill(colour, &brush_)) != platform::Ok) brush_ = nullptr;
   }
   ~GdiPlusSolidBrush() {
-    if (brush_) kvwin::GdipDeleteBrush(brush_);
+    if (brush_) platform::GdipDeleteBrush(brush_);
   }
   GdiPlusSolidBrush(const GdiPlusSolidBrush&) = delete;
   GdiPlusSolidBrush& operator=(const GdiPlusSolidBrush&) = delete;
 
-  kvwin::GpBrush* get() const { return brush_; }
-  kvwin::Status SetColour(kvwin::ARGB colour) {
-    return brush_ ? Keep(kvwin::GdipSetSolidFillColor(brush_, colour)) : Keep(kvwin::InvalidParameter);
+  platform::GpBrush* get() const { return brush_; }
+  platform::Status SetColour(platform::ARGB colour) {
+    return brush_ ? Keep(platform::GdipSetSolidFillColor(brush_, colour)) : Keep(platform::InvalidParameter);
   }
 
  private:
-  kvwin::GpSolidFill* brush_ = nullptr;
+  platform::GpSolidFill* brush_ = nullptr;
 };
 
 }  // namespace trivo

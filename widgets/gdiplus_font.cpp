@@ -4,7 +4,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 GdiPlusFont::GdiPlusFont(GpFont* font, Status status) : GdiPlusStatusKeeper(status), font_(font) {}
 

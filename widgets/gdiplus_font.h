@@ -10,33 +10,33 @@ namespace trivo {
 // Owns one GDI+ font (or none); deletes it on destruction. Move-only.
 class GdiPlusFont : public GdiPlusStatusKeeper {
  public:
-  GdiPlusFont() : GdiPlusStatusKeeper(kvwin::InvalidParameter) {}
-  GdiPlusFont(kvwin::GpFont* font, kvwin::Status status);
+  GdiPlusFont() : GdiPlusStatusKeeper(platform::InvalidParameter) {}
+  GdiPlusFont(platform::GpFont* font, platform::Status status);
   ~GdiPlusFont();
   GdiPlusFont(GdiPlusFont&& other) noexcept;
   GdiPlusFont& operator=(GdiPlusFont&& other) noexcept;
   GdiPlusFont(const GdiPlusFont&) = delete;
   GdiPlusFont& operator=(const GdiPlusFont&) = delete;
 
-  kvwin::GpFont* get() const { return font_; }
+  platform::GpFont* get() const { return font_; }
   // True when a font exists (the last creation attempt succeeded).
-  bool ok() const { return font_ != nullptr && LastStatus() == kvwin::Ok; }
+  bool ok() const { return font_ != nullptr && LastStatus() == platform::Ok; }
 
  private:
-  kvwin::GpFont* font_ = nullptr;
+  platform::GpFont* font_ = nullptr;
 };
 
 // Font style and unit values the widgets pass.
 constexpr int kFontRegular = 0;
 constexpr int kFontBold = 1;
-constexpr kvwin::Unit kFontUnitPixel = kvwin::UnitPixel;
-constexpr kvwin::Unit kFontUnitPoint = kvwin::UnitPoint;
+constexpr platform::Unit kFontUnitPixel = platform::UnitPixel;
+constexpr platform::Unit kFontUnitPoint = platform::UnitPoint;
 
 // A font of `family` (UTF-16 name) with `em_size` in `unit` and `style`. A
 // family that is not installed is replaced by the generic sans-serif family;
 // a font that cannot be made from the family is tried once more with the
 // generic sans-serif family. The wrapper keeps the last attempt's status.
-GdiPlusFont CreateGdiPlusFont(const kvwin::WCHAR* family, kvwin::REAL em_size, int style,
-                              kvwin::Unit unit);
+GdiPlusFont CreateGdiPlusFont(const platform::WCHAR* family, platform::REAL em_size, int style,
+                              platform::Unit unit);
 
 }  // namespace trivo

@@ -8,19 +8,19 @@ namespace trivo {
 
 class GdiPlusGraphics : public GdiPlusStatusKeeper {
  public:
-  explicit GdiPlusGraphics(kvwin::HDC dc) {
-    if (Keep(kvwin::GdipCreateFromHDC(dc, &graphics_)) != kvwin::Ok) graphics_ = nullptr;
+  explicit GdiPlusGraphics(platform::HDC dc) {
+    if (Keep(platform::GdipCreateFromHDC(dc, &graphics_)) != platform::Ok) graphics_ = nullptr;
   }
   ~GdiPlusGraphics() {
-    if (graphics_) kvwin::GdipDeleteGraphics(graphics_);
+    if (graphics_) platform::GdipDeleteGraphics(graphics_);
   }
   GdiPlusGraphics(const GdiPlusGraphics&) = delete;
   GdiPlusGraphics& operator=(const GdiPlusGraphics&) = delete;
 
-  kvwin::GpGraphics* get() const { return graphics_; }
+  platform::GpGraphics* get() const { return graphics_; }
 
  private:
-  kvwin::GpGraphics* graphics_ = nullptr;
+  platform::GpGraphics* graphics_ = nullptr;
 };
 
 }  // namespace trivo

@@ -8,19 +8,19 @@ namespace trivo {
 
 class GdiPlusStatusKeeper {
  public:
-  kvwin::Status LastStatus() const { return last_status_; }
+  platform::Status LastStatus() const { return last_status_; }
 
   // Stores `status` when it is a failure; returns it unchanged.
-  kvwin::Status Keep(kvwin::Status status) {
-    if (status != kvwin::Ok) last_status_ = status;
+  platform::Status Keep(platform::Status status) {
+    if (status != platform::Ok) last_status_ = status;
     return status;
   }
 
  protected:
-  explicit GdiPlusStatusKeeper(kvwin::Status initial = kvwin::Ok) : last_status_(initial) {}
+  explicit GdiPlusStatusKeeper(platform::Status initial = platform::Ok) : last_status_(initial) {}
 
  private:
-  kvwin::Status last_status_;
+  platform::Status last_status_;
 };
 
 }  // namespace trivo

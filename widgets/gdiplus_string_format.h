@@ -9,26 +9,26 @@ namespace trivo {
 
 class GdiPlusStringFormat : public GdiPlusStatusKeeper {
  public:
-  explicit GdiPlusStringFormat(kvwin::StringAlignment align = kvwin::StringAlignmentNear,
-                               kvwin::StringAlignment line_align = kvwin::StringAlignmentNear,
+  explicit GdiPlusStringFormat(platform::StringAlignment align = platform::StringAlignmentNear,
+                               platform::StringAlignment line_align = platform::StringAlignmentNear,
                                int flags = 0) {
-    if (Keep(kvwin::GdipCreateStringFormat(flags, kvwin::LANG_NEUTRAL, &format_)) != kvwin::Ok) {
+    if (Keep(platform::GdipCreateStringFormat(flags, platform::LANG_NEUTRAL, &format_)) != platform::Ok) {
       format_ = nullptr;
       return;
     }
-    Keep(kvwin::GdipSetStringFormatAlign(format_, align));
-    Keep(kvwin::GdipSetStringFormatLineAlign(format_, line_align));
+    Keep(platform::GdipSetStringFormatAlign(format_, align));
+    Keep(platform::GdipSetStringFormatLineAlign(format_, line_align));
   }
   ~GdiPlusStringFormat() {
-    if (format_) kvwin::GdipDeleteStringFormat(format_);
+    if (format_) platform::GdipDeleteStringFormat(format_);
   }
   GdiPlusStringFormat(const GdiPlusStringFormat&) = delete;
   GdiPlusStringFormat& operator=(const GdiPlusStringFormat&) = delete;
 
-  kvwin::GpStringFormat* get() const { return format_; }
+  platform::GpStringFormat* get() const { return format_; }
 
  private:
-  kvwin::GpStringFormat* format_ = nullptr;
+  platform::GpStringFormat* format_ = nullptr;
 };
 
 }  // namespace trivo

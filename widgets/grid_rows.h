@@ -14,13 +14,13 @@ enum class CellAlignment : int { kLeft = 0, kCentre = 1, kRight = 2 };
 
 struct GridCell {
   static constexpr std::size_t kMaxText = 1023;  // characters, system code page
-  static constexpr kvwin::COLORREF kDefaultColour = 0xFFFFFFFF;  // use the grid's text colour
+  static constexpr platform::COLORREF kDefaultColour = 0xFFFFFFFF;  // use the grid's text colour
 
   int column = 0;
   int width = 0;
   std::string text;
   int alignment = static_cast<int>(CellAlignment::kLeft);  // other values draw as left
-  kvwin::COLORREF colour = kDefaultColour;
+  platform::COLORREF colour = kDefaultColour;
 };
 
 struct GridRow {

@@ -16,11 +16,11 @@ namespace trivo {
 class GridWindow {
  public:
   static constexpr const char* kClassName = "KV_GRIDWIN_Trivo4way";
-  static constexpr kvwin::COLORREF kHighlightColour = 0xFFB496;  // red 150, green 180, blue 255
+  static constexpr platform::COLORREF kHighlightColour = 0xFFB496;  // red 150, green 180, blue 255
 
   // A hidden-until-built child of `parent` at (left, top)-(right, bottom) with
   // `rows` rows and one column of width 80; shown when built.
-  GridWindow(kvwin::HWND parent, int left, int top, int right, int bottom, int rows);
+  GridWindow(platform::HWND parent, int left, int top, int right, int bottom, int rows);
   // Releases the drawing objects and the rows, destroys the window and
   // unregisters the class with the last object.
   virtual ~GridWindow();
@@ -32,7 +32,7 @@ class GridWindow {
   virtual void OnLButtonUp(int x, int y);
   virtual void OnLButtonDblClk(int x, int y);
   // Shows the arrow cursor when another cursor is shown.
-  virtual void OnMouseMove(int x, int y, kvwin::WPARAM keys);
+  virtual void OnMouseMove(int x, int y, platform::WPARAM keys);
   virtual void OnMouseLeave();
   virtual void OnMouseHover(int x, int y);
   virtual void OnMouseWheel(int delta);
@@ -44,12 +44,12 @@ class GridWindow {
   virtual void ColumnWidthStep(int column, int width, int delta, int x, int y);
   virtual void OnDestroy();
   virtual void Reserved13();
-  virtual void OnCommand(kvwin::HWND hwnd, kvwin::WPARAM wParam, kvwin::LPARAM lParam);
-  virtual void OnShowWindow(kvwin::WPARAM wParam, kvwin::LPARAM lParam);
-  virtual void OnTimer(kvwin::WPARAM timer_id);
-  virtual int OnScrollBar(int code, kvwin::HWND scroll_bar);
-  virtual void OnKeyDown(kvwin::WPARAM virtual_key, kvwin::LPARAM key_data);
-  virtual void OnKeyUp(kvwin::WPARAM virtual_key, kvwin::LPARAM key_data);
+  virtual void OnCommand(platform::HWND hwnd, platform::WPARAM wParam, platform::LPARAM lParam);
+  virtual void OnShowWindow(platform::WPARAM wParam, platform::LPARAM lParam);
+  virtual void OnTimer(platform::WPARAM timer_id);
+  virtual int OnScrollBar(int code, platform::HWND scroll_bar);
+  virtual void OnKeyDown(platform::WPARAM virtual_key, platform::LPARAM key_data);
+  virtual void OnKeyUp(platform::WPARAM virtual_key, platform::LPARAM key_data);
   // Adds or removes columns (rows) at the end until `count` is reached (never
   // below 0); paints when the low byte of the flag is set. Returns the count.
   // The window keeps its size.
@@ -63,43 +63,43 @@ class GridWindow {
   int row_count() const { return rows_.row_count(); }
   int column_count() const { return rows_.column_count(); }
   // Replaces the text font; the grid owns `font` from now on.
-  void SetFont(kvwin::HFONT font);
+  void SetFont(platform::HFONT font);
 
-  kvwin::HWND window() const { return window_; }
-  kvwin::HWND parent() const { return parent_; }
-  kvwin::HDC back_buffer() const { return back_buffer_; }
+  platform::HWND window() const { return window_; }
+  platform::HWND parent() const { return parent_; }
+  platform::HDC back_buffer() const { return back_buffer_; }
 
-  static kvwin::LRESULT WindowProc(kvwin::HWND hwnd, kvwin::UINT message, kvwin::WPARAM wParam,
-                                   kvwin::LPARAM lParam);
+  static platform::LRESULT WindowProc(platform::HWND hwnd, platform::UINT message, platform::WPARAM wParam,
+                                   platform::LPARAM lParam);
 
  protected:
   GridRows& rows() { return rows_; }
 
  private:
-  void OnCreateWindow(kvwin::HWND hwnd);
+  void OnCreateWindow(platform::HWND hwnd);
   // A back buffer of the current client size with brush, pen and font
   // selected, filled with the highlight brush and framed.
   void RebuildBackBuffer();
   void ReleaseBackBuffer();
-  void DrawFrame(const kvwin::RECT& rect);
-  void DrawRow(const GridRow& row, int top, kvwin::COLORREF* text_colour);
+  void DrawFrame(const platform::RECT& rect);
+  void DrawRow(const GridRow& row, int top, platform::COLORREF* text_colour);
 
-  kvwin::HWND window_ = nullptr;
-  kvwin::HWND parent_ = nullptr;
-  kvwin::HDC back_buffer_ = nullptr;
-  kvwin::HBRUSH highlight_brush_ = nullptr;
-  kvwin::HBRUSH background_brush_ = nullptr;
-  kvwin::HPEN grid_pen_ = nullptr;
-  kvwin::COLORREF default_text_colour_ = 0;
-  kvwin::HFONT font_ = nullptr;
-  kvwin::HCURSOR arrow_cursor_ = nullptr;
+  platform::HWND window_ = nullptr;
+  platform::HWND parent_ = nullptr;
+  platform::HDC back_buffer_ = nullptr;
+  platform::HBRUSH highlight_brush_ = nullptr;
+  platform::HBRUSH background_brush_ = nullptr;
+  platform::HPEN grid_pen_ = nullptr;
+  platform::COLORREF default_text_colour_ = 0;
+  platform::HFONT font_ = nullptr;
+  platform::HCURSOR arrow_cursor_ = nullptr;
   GridRows rows_;
   // What the back buffer held before the grid's objects were selected.
-  kvwin::HBITMAP back_bitmap_ = nullptr;
-  kvwin::HGDIOBJ original_bitmap_ = nullptr;
-  kvwin::HGDIOBJ original_brush_ = nullptr;
-  kvwin::HGDIOBJ original_pen_ = nullptr;
-  kvwin::HGDIOBJ original_font_ = nullptr;
+  platform::HBITMAP back_bitmap_ = nullptr;
+  platform::HGDIOBJ original_bitmap_ = nullptr;
+  platform::HGDIOBJ original_brush_ = nullptr;
+  platform::HGDIOBJ original_pen_ = nullptr;
+  platform::HGDIOBJ original_font_ = nullptr;
   bool counted_ = false;  // this object is one of instance_count_
 
   static int instance_count_;

@@ -9,7 +9,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 ImageSlider::ImageSlider(int index, HWND parent, int x, int source_left, int source_top,
                          int source_right, int source_bottom, WORD background_bitmap_id,

@@ -24,7 +24,7 @@ class WidgetClass;
 class ImageSlider {
  public:
   static constexpr const char* kClassName = "KV_SLIDERPNGFX_Trivo4way";
-  static constexpr kvwin::WORD kThumbImageId = 130;
+  static constexpr platform::WORD kThumbImageId = 130;
   // The slider row of the editor: every slider's window starts at this y.
   static constexpr int kRowTop = 184;
 
@@ -32,8 +32,8 @@ class ImageSlider {
   // rectangle's size, showing the background bitmap from (source left,
   // source top). Without the background bitmap or the window class the
   // slider has no window.
-  ImageSlider(int index, kvwin::HWND parent, int x, int source_left, int source_top,
-              int source_right, int source_bottom, kvwin::WORD background_bitmap_id,
+  ImageSlider(int index, platform::HWND parent, int x, int source_left, int source_top,
+              int source_right, int source_bottom, platform::WORD background_bitmap_id,
               int track_left, int track_top, int track_right, int track_bottom, float minimum,
               float maximum);
   ~ImageSlider();
@@ -44,7 +44,7 @@ class ImageSlider {
   // redraws; no notification.
   void SetValue(float value);
 
-  kvwin::HWND window() const { return window_; }
+  platform::HWND window() const { return window_; }
   float value() const { return value_; }
   int position() const { return position_; }
   float minimum() const { return minimum_; }
@@ -58,20 +58,20 @@ class ImageSlider {
 
  private:
   static WidgetClass& Class();
-  static kvwin::LRESULT WindowProc(kvwin::HWND hwnd, kvwin::UINT msg, kvwin::WPARAM wParam,
-                                   kvwin::LPARAM lParam);
-  void OnCreate(kvwin::HWND hwnd);
+  static platform::LRESULT WindowProc(platform::HWND hwnd, platform::UINT msg, platform::WPARAM wParam,
+                                   platform::LPARAM lParam);
+  void OnCreate(platform::HWND hwnd);
   void OnPaint();
   void OnLButtonDown(int x, int y);
   void OnLButtonUp();
-  void OnCaptureChanged(kvwin::HWND new_capture);
+  void OnCaptureChanged(platform::HWND new_capture);
   // Not dragging any more; the grab's end is sent when a drag was on.
   void EndDrag();
   void OnLButtonDblClk();
-  void OnMouseMove(int x, int y, kvwin::WPARAM keys);
-  void OnMouseWheel(kvwin::WPARAM wParam);
-  void OnKeyDown(kvwin::WPARAM key);
-  void OnKeyUp(kvwin::WPARAM key);
+  void OnMouseMove(int x, int y, platform::WPARAM keys);
+  void OnMouseWheel(platform::WPARAM wParam);
+  void OnKeyDown(platform::WPARAM key);
+  void OnKeyUp(platform::WPARAM key);
 
   void Draw();
   void TakeFocus();
@@ -85,10 +85,10 @@ class ImageSlider {
   bool InTrack(int x, int y) const;
   void SendMoved(float old_value);
   void SendGrab(int grabbed);
-  void PostToParent(kvwin::UINT message);
+  void PostToParent(platform::UINT message);
 
-  kvwin::HWND window_ = nullptr;
-  kvwin::HWND parent_;
+  platform::HWND window_ = nullptr;
+  platform::HWND parent_;
   int position_ = 0;
   float value_;
   float maximum_;
@@ -96,9 +96,9 @@ class ImageSlider {
   float default_value_;
   OwnedMemoryDc back_buffer_;    // the composed slider, painted from
   OwnedMemoryDc background_dc_;  // the skin's background bitmap
-  kvwin::WORD background_bitmap_id_;
-  kvwin::WORD thumb_image_id_ = kThumbImageId;
-  kvwin::RECT track_;
+  platform::WORD background_bitmap_id_;
+  platform::WORD thumb_image_id_ = kThumbImageId;
+  platform::RECT track_;
   int source_left_, source_top_, source_right_, source_bottom_;
   int thumb_width_ = 0;
   int thumb_height_ = 0;

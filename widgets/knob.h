@@ -31,8 +31,8 @@ struct Knob {
   static constexpr double kStep = 0.07957747154594767;
 
   int id = 0;
-  kvwin::RECT rectangle{0, 0, 0, 0};  // host client and back buffer coordinates
-  kvwin::HDC targetDc = nullptr;      // the host's back buffer, not owned
+  platform::RECT rectangle{0, 0, 0, 0};  // host client and back buffer coordinates
+  platform::HDC targetDc = nullptr;      // the host's back buffer, not owned
   OwnedMemoryDc savedBackground;      // the square as it was when the knob was added
   double minimumAngle = 0.0;
   double maximumAngle = 0.0;

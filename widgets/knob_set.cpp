@@ -7,7 +7,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 KnobSet::KnobSet(HWND host) : host_(host) {
   auto image = std::make_unique<CGdiPlusBitmapResource>();

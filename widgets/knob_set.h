@@ -19,12 +19,12 @@ namespace trivo {
 class KnobSet {
  public:
   // Resource id of the dot image (type "PNG") in the library's resources.
-  static constexpr kvwin::WORD kPointerImageId = 145;
+  static constexpr platform::WORD kPointerImageId = 145;
 
   // A set without knobs for `host` (capture, repaint and notices go there).
   // The dot image is loaded when the library has it; without it the knobs
   // draw nothing over their background and no dot can be grabbed.
-  explicit KnobSet(kvwin::HWND host);
+  explicit KnobSet(platform::HWND host);
   ~KnobSet();
   KnobSet(const KnobSet&) = delete;
   KnobSet& operator=(const KnobSet&) = delete;
@@ -33,7 +33,7 @@ class KnobSet {
   // must already show the background) and draws it. The new knob has the
   // angles as its value range, the middle as default, linear mapping; the
   // caller may then set range, default and mapping before SetValue.
-  Knob* AddKnob(const kvwin::RECT& rectangle, kvwin::HDC target, double minimumAngle,
+  Knob* AddKnob(const platform::RECT& rectangle, platform::HDC target, double minimumAngle,
                 double maximumAngle, int id);
   // The first knob with the id; null when none has it.
   Knob* Find(int id);
@@ -53,7 +53,7 @@ class KnobSet {
   void Drag(int x, int y);
   void DoubleClick(int x, int y);
   // wParam of WM_MOUSEWHEEL: turns the selected knob.
-  void Wheel(kvwin::WPARAM wParam);
+  void Wheel(platform::WPARAM wParam);
   // VK_UP / VK_DOWN turn the selected knob; other keys do nothing.
   void Key(int virtualKey);
   // No knob receives the wheel and the arrow keys any more.
@@ -72,7 +72,7 @@ class KnobSet {
 
   std::vector<std::unique_ptr<Knob>> knobs_;  // creation order
   Knob* dragKnob_ = nullptr;
-  kvwin::HWND host_;
+  platform::HWND host_;
   int dragging_ = 0;
   std::unique_ptr<CGdiPlusBitmapResource> pointerImage_;
   int selectedKnob_ = -1;

@@ -17,7 +17,7 @@ class KVObject {
   // What the object is (5 text, 6 graph).
   virtual std::int32_t Kind() const { return kind_; }
   // A copy of the rectangle in the host's back buffer.
-  virtual kvwin::RECT Bounds() const { return kvwin::RECT{left_, top_, right_, bottom_}; }
+  virtual platform::RECT Bounds() const { return platform::RECT{left_, top_, right_, bottom_}; }
   // 1 once constructed.
   virtual std::int32_t Flag() const { return flag_; }
   // Non-zero when (x, y) lies in the rectangle; right and bottom edges are

@@ -13,7 +13,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 KVText::KVText(int left, int top, int right, int bottom, HDC target)
     : KVObject(kKind, left, top, right, bottom), target_(target) {

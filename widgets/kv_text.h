@@ -13,11 +13,11 @@ class KVText : public KVObject {
  public:
   static constexpr std::int32_t kKind = 5;
   static constexpr int kTextCapacity = 2048;
-  static constexpr kvwin::COLORREF kGdiTextColour = 0x00FF7878;  // RGB(0x78, 0x78, 0xFF)
+  static constexpr platform::COLORREF kGdiTextColour = 0x00FF7878;  // RGB(0x78, 0x78, 0xFF)
   static constexpr std::uint32_t kTextArgb = 0xFF7878FF;
 
   // Saves the target's pixels under the rectangle, then draws (no text yet).
-  KVText(int left, int top, int right, int bottom, kvwin::HDC target);
+  KVText(int left, int top, int right, int bottom, platform::HDC target);
   ~KVText() override;
 
   // Formats the text printf-style and draws it. A result of 2047 characters
@@ -33,10 +33,10 @@ class KVText : public KVObject {
  private:
   [[maybe_unused]] std::int32_t extra_ = kKind;  // the record's extra value, never read
   char text_[kTextCapacity] = {};
-  kvwin::HDC target_;
-  kvwin::HDC saved_dc_ = nullptr;
-  kvwin::HBITMAP saved_bitmap_ = nullptr;
-  kvwin::HGDIOBJ saved_previous_ = nullptr;
+  platform::HDC target_;
+  platform::HDC saved_dc_ = nullptr;
+  platform::HBITMAP saved_bitmap_ = nullptr;
+  platform::HGDIOBJ saved_previous_ = nullptr;
 };
 
 }  // namespace trivo

@@ -6,8 +6,8 @@ namespace trivo {
 
 // The load address of the library's image, stored at load, is what the
 // layer's module handles are.
-kvwin::HINSTANCE LibraryInstance() {
-  return static_cast<kvwin::HINSTANCE>(const_cast<void*>(LibraryModuleHandle()));
+platform::HINSTANCE LibraryInstance() {
+  return static_cast<platform::HINSTANCE>(const_cast<void*>(LibraryModuleHandle()));
 }
 
 }  // namespace trivo

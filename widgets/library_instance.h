@@ -8,6 +8,6 @@
 namespace trivo {
 
 // The handle stored when the library was loaded; null before.
-kvwin::HINSTANCE LibraryInstance();
+platform::HINSTANCE LibraryInstance();
 
 }  // namespace trivo

@@ -4,7 +4,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 KVListBox::KVListBox(int x, int rows, HWND parent, int width)
     : GridWindow(parent, x, kTop, x + width, kTop + rows * kRowHeight, rows) {

@@ -18,10 +18,10 @@ class KVListBox : public GridWindow {
   static constexpr int kRowHeight = 14;
 
   // A hidden list of `rows` rows, `width` wide, at (x, 272) of `parent`.
-  KVListBox(int x, int rows, kvwin::HWND parent, int width);
+  KVListBox(int x, int rows, platform::HWND parent, int width);
 
   // Highlights the row under the pointer.
-  void OnMouseMove(int x, int y, kvwin::WPARAM keys) override;
+  void OnMouseMove(int x, int y, platform::WPARAM keys) override;
   // A step up (delta > 0) or down (delta <= 0), as the arrow keys.
   void OnMouseWheel(int delta) override;
   // Losing the focus while visible closes the list.
@@ -30,8 +30,8 @@ class KVListBox : public GridWindow {
   void OnRowClick(int x, int y) override;
   // Enter chooses, Escape closes, Up and Down move the highlight with wrap,
   // Shift is reported.
-  void OnKeyDown(kvwin::WPARAM virtual_key, kvwin::LPARAM key_data) override;
-  void OnKeyUp(kvwin::WPARAM virtual_key, kvwin::LPARAM key_data) override;
+  void OnKeyDown(platform::WPARAM virtual_key, platform::LPARAM key_data) override;
+  void OnKeyUp(platform::WPARAM virtual_key, platform::LPARAM key_data) override;
 
   // Clears every row's highlight, highlights the row with id `row` (none for
   // an id without a row) and repaints.
@@ -42,7 +42,7 @@ class KVListBox : public GridWindow {
   int row_height() const { return row_height_; }
 
  private:
-  void Post(kvwin::UINT message, kvwin::WPARAM wParam);
+  void Post(platform::UINT message, platform::WPARAM wParam);
   void Close();
   void Step(int direction);
 

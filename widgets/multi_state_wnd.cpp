@@ -4,7 +4,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 constexpr DWORD kIndicatorStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

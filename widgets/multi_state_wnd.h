@@ -18,16 +18,16 @@ class MultiStateWnd : public BaseWnd {
   static constexpr int kFrameCount = 5;
 
   // right and bottom only matter until the window takes the size of a frame.
-  MultiStateWnd(kvwin::HWND parent, int left, int top, int right, int bottom);
+  MultiStateWnd(platform::HWND parent, int left, int top, int right, int bottom);
 
   // Sizes the window to one frame and builds the back buffer and the strip.
-  void OnCreate(kvwin::HWND hwnd) override;
+  void OnCreate(platform::HWND hwnd) override;
   // A press inside the window posts MSG_CLICKED (wParam 0, lParam own window).
-  void OnLButtonDown(int x, int y, kvwin::WPARAM keys) override;
+  void OnLButtonDown(int x, int y, platform::WPARAM keys) override;
   // VK_SHIFT posts MSG_SHIFT_DOWN / MSG_SHIFT_UP (wParam 0, lParam own window).
-  kvwin::LRESULT OnKeyDown(kvwin::WPARAM virtual_key, kvwin::LPARAM key_data) override;
-  kvwin::LRESULT OnKeyUp(kvwin::WPARAM virtual_key, kvwin::LPARAM key_data) override;
-  void OnTimer(kvwin::WPARAM timer_id, kvwin::LPARAM lParam) override;
+  platform::LRESULT OnKeyDown(platform::WPARAM virtual_key, platform::LPARAM key_data) override;
+  platform::LRESULT OnKeyUp(platform::WPARAM virtual_key, platform::LPARAM key_data) override;
+  void OnTimer(platform::WPARAM timer_id, platform::LPARAM lParam) override;
   // Draws the current frame; a frame outside 0..4 draws nothing and does not
   // repaint.
   void Redraw(int update_now) override;

@@ -2,7 +2,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 bool OwnedMemoryDc::CreateCompatible(HDC like, int width, int height) {
   Reset();

@@ -15,21 +15,21 @@ class OwnedMemoryDc {
 
   // A memory context compatible with `like` holding a new bitmap of
   // width x height. False (and empty) when either cannot be made.
-  bool CreateCompatible(kvwin::HDC like, int width, int height);
+  bool CreateCompatible(platform::HDC like, int width, int height);
 
   // A memory context compatible with `like` holding `bitmap`, which this
   // object then owns (it is deleted even when the context cannot be made).
-  bool Adopt(kvwin::HDC like, kvwin::HBITMAP bitmap);
+  bool Adopt(platform::HDC like, platform::HBITMAP bitmap);
 
   // Releases the context and its bitmap.
   void Reset();
 
-  kvwin::HDC dc() const { return dc_; }
+  platform::HDC dc() const { return dc_; }
 
  private:
-  kvwin::HDC dc_ = nullptr;
-  kvwin::HBITMAP bitmap_ = nullptr;
-  kvwin::HGDIOBJ previous_ = nullptr;
+  platform::HDC dc_ = nullptr;
+  platform::HBITMAP bitmap_ = nullptr;
+  platform::HGDIOBJ previous_ = nullptr;
 };
 
 }  // namespace trivo

@@ -13,7 +13,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 

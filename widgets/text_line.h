@@ -28,21 +28,21 @@ class TextLineWndGDIP {
   // covers (left, top)-(right, bottom) of the parent's client area.
   // alignment: 0 near (text starts at text_x), 1 centre, 2 far (ends there).
   // bitmap_id 0: no background bitmap.
-  TextLineWndGDIP(kvwin::HWND parent, int text_x, int text_y, int left, int top, int right,
-                  int bottom, kvwin::WORD bitmap_id, const char* initial_text, int alignment,
-                  kvwin::ARGB text_colour);
+  TextLineWndGDIP(platform::HWND parent, int text_x, int text_y, int left, int top, int right,
+                  int bottom, platform::WORD bitmap_id, const char* initial_text, int alignment,
+                  platform::ARGB text_colour);
   virtual ~TextLineWndGDIP();
   TextLineWndGDIP(const TextLineWndGDIP&) = delete;
   TextLineWndGDIP& operator=(const TextLineWndGDIP&) = delete;
 
-  virtual kvwin::LRESULT OnKeyDown(kvwin::WPARAM key, kvwin::LPARAM data);
-  virtual kvwin::LRESULT OnKeyUp(kvwin::WPARAM key, kvwin::LPARAM data);
-  virtual void OnLButtonDown(int x, int y, kvwin::WPARAM keys);
-  virtual void OnLButtonDblClk(int x, int y, kvwin::WPARAM keys);
-  virtual void OnMouseWheel(int x, int y, kvwin::WPARAM wParam);
-  virtual void OnCommand(kvwin::WPARAM wParam, kvwin::LPARAM lParam);
+  virtual platform::LRESULT OnKeyDown(platform::WPARAM key, platform::LPARAM data);
+  virtual platform::LRESULT OnKeyUp(platform::WPARAM key, platform::LPARAM data);
+  virtual void OnLButtonDown(int x, int y, platform::WPARAM keys);
+  virtual void OnLButtonDblClk(int x, int y, platform::WPARAM keys);
+  virtual void OnMouseWheel(int x, int y, platform::WPARAM wParam);
+  virtual void OnCommand(platform::WPARAM wParam, platform::LPARAM lParam);
   virtual void OnMouseLeave();
-  virtual void OnMouseMove(int x, int y, kvwin::WPARAM keys);
+  virtual void OnMouseMove(int x, int y, platform::WPARAM keys);
 
   // Formats the text printf-style; a result of 1023 characters or more keeps
   // the previous text. Draws, repainting the window when `redraw`.
@@ -51,13 +51,13 @@ class TextLineWndGDIP {
   // style (0 regular, 1 bold); redraws.
   void SetFont(const char* face, int size_points, int style);
   // Replaces the text brush and redraws.
-  void SetTextColour(kvwin::ARGB colour);
+  void SetTextColour(platform::ARGB colour);
   // The GDI+ text rendering hint used from the next draw on.
   void SetTextRenderingHint(int hint) { text_rendering_hint_ = hint; }
   // Background, then text, into the back buffer; repaints when `redraw`.
   void Draw(bool redraw);
 
-  kvwin::HWND window() const { return window_; }
+  platform::HWND window() const { return window_; }
   const char* text() const { return text_; }
   const char* font_face() const { return font_face_; }
   int font_size() const { return font_size_; }
@@ -67,32 +67,32 @@ class TextLineWndGDIP {
   static int LiveCount();
 
  protected:
-  void Post(kvwin::UINT message, kvwin::WPARAM wParam = 0);
+  void Post(platform::UINT message, platform::WPARAM wParam = 0);
   bool InClient(int x, int y) const;
 
-  kvwin::HWND window_ = nullptr;
-  kvwin::HWND parent_;
+  platform::HWND window_ = nullptr;
+  platform::HWND parent_;
   char text_[kTextCapacity] = {};
   char font_face_[kFaceCapacity] = {};
   int font_size_ = 8;
 
  private:
   static WidgetClass& Class();
-  static kvwin::LRESULT WindowProc(kvwin::HWND hwnd, kvwin::UINT msg, kvwin::WPARAM wParam,
-                                   kvwin::LPARAM lParam);
-  void OnCreate(kvwin::HWND hwnd);
+  static platform::LRESULT WindowProc(platform::HWND hwnd, platform::UINT msg, platform::WPARAM wParam,
+                                   platform::LPARAM lParam);
+  void OnCreate(platform::HWND hwnd);
   void OnPaint();
   void WidenText();
 
   OwnedMemoryDc back_buffer_;    // the composed line, painted from
   OwnedMemoryDc background_dc_;  // the skin's bitmap, or the background brush on black
-  kvwin::WORD bitmap_id_;
-  kvwin::WCHAR wide_text_[1025] = {};
+  platform::WORD bitmap_id_;
+  platform::WCHAR wide_text_[1025] = {};
   GdiPlusFont font_;
   GdiPlusStringFormat string_format_;
   int text_x_;
   int text_y_;
-  int text_rendering_hint_ = kvwin::TextRenderingHintAntiAliasGridFit;
+  int text_rendering_hint_ = platform::TextRenderingHintAntiAliasGridFit;
   int left_, top_, right_, bottom_;
   int hover_ = 0;
   GdiPlusSolidBrush* text_brush_;

@@ -2,7 +2,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 Status MeasureText(GpGraphics* graphics, const WCHAR* text, int length, const GpFont* font,
                    const GpStringFormat* format, PointF origin, RectF* bounds) {

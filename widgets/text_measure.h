@@ -9,8 +9,8 @@ namespace trivo {
 // The bounding rectangle of `length` units of `text` (-1: up to the
 // terminator) laid out from `origin` with `font` and `format` (either may be
 // null). Returns the GDI+ status; `bounds` is zeroed on failure.
-kvwin::Status MeasureText(kvwin::GpGraphics* graphics, const kvwin::WCHAR* text, int length,
-                          const kvwin::GpFont* font, const kvwin::GpStringFormat* format,
-                          kvwin::PointF origin, kvwin::RectF* bounds);
+platform::Status MeasureText(platform::GpGraphics* graphics, const platform::WCHAR* text, int length,
+                          const platform::GpFont* font, const platform::GpStringFormat* format,
+                          platform::PointF origin, platform::RectF* bounds);
 
 }  // namespace trivo

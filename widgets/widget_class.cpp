@@ -2,7 +2,7 @@
 
 namespace trivo {
 
-using namespace kvwin;
+using namespace platform;
 
 bool WidgetClass::Ensure(HINSTANCE instance) const {
   WNDCLASSEXA wc{};

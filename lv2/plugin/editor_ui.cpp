@@ -21,12 +21,12 @@ std::atomic<int> g_nextPlace{0};
 EditorUi* EditorUi::Create(PluginInstance& instance, std::uintptr_t parent, LV2UI_Write_Function write,
                            LV2UI_Controller controller, const LV2UI_Resize* resize, LV2UI_Widget* widget,
                            std::string* error) {
-  kvwin::HWND editor = nullptr;
+  platform::HWND editor = nullptr;
   std::uintptr_t native = 0;
   int width = 0, height = 0;
   std::vector<float> values;
   instance.thread().Run([&] {
-    if (std::strcmp(kvwin::CurrentBackendName(), "x11") != 0 && !kvwin::SelectBackend("x11")) {
+    if (std::strcmp(platform::CurrentBackendName(), "x11") != 0 && !platform::SelectBackend("x11")) {
       *error = "no X display";
       return;
     }
@@ -35,16 +35,16 @@ EditorUi* EditorUi::Create(PluginInstance& instance, std::uintptr_t parent, LV2U
       *error = "the effect has no editor window";
       return;
     }
-    kvwin::RECT frame{};
-    kvwin::GetWindowRect(editor, &frame);
+    platform::RECT frame{};
+    platform::GetWindowRect(editor, &frame);
     width = frame.right - frame.left;
     height = frame.bottom - frame.top;
     const int place = kEditorSpacing * (1 + g_nextPlace.fetch_add(1) % 8);
-    kvwin::MoveWindow(editor, place, place, width, height, kvwin::TRUE);
-    kvwin::EmbedInForeignWindow(editor, parent);
-    kvwin::ShowWindow(editor, kvwin::SW_SHOW);
+    platform::MoveWindow(editor, place, place, width, height, platform::TRUE);
+    platform::EmbedInForeignWindow(editor, parent);
+    platform::ShowWindow(editor, platform::SW_SHOW);
     PumpMessages();
-    native = kvwin::NativeWindowOf(editor);
+    native = platform::NativeWindowOf(editor);
     ReadPortValues(instance.session(), &values);
   });
   if (editor == nullptr) return nullptr;
@@ -60,11 +60,11 @@ EditorUi* EditorUi::Create(PluginInstance& instance, std::uintptr_t parent, LV2U
 }
 
 EditorUi::~EditorUi() {
-  const kvwin::HWND editor = editor_;
+  const platform::HWND editor = editor_;
   instance_.thread().Run([editor] {
-    if (!kvwin::IsWindow(editor)) return;
-    kvwin::ShowWindow(editor, kvwin::SW_HIDE);
-    kvwin::EmbedInForeignWindow(editor, 0);
+    if (!platform::IsWindow(editor)) return;
+    platform::ShowWindow(editor, platform::SW_HIDE);
+    platform::EmbedInForeignWindow(editor, 0);
     PumpMessages();
   });
 }
@@ -74,7 +74,7 @@ int EditorUi::Idle() {
   std::vector<float> values;
   instance_.thread().Run([&] {
     PumpMessages();
-    shown = kvwin::IsWindow(editor_) && kvwin::IsWindowVisible(editor_);
+    shown = platform::IsWindow(editor_) && platform::IsWindowVisible(editor_);
     ReadPortValues(instance_.session(), &values);
     instance_.session().ClearNotices();
   });

@@ -40,13 +40,13 @@ class EditorUi {
   void PortEvent(std::uint32_t port, float value);
 
  private:
-  EditorUi(PluginInstance& instance, kvwin::HWND editor, LV2UI_Write_Function write,
+  EditorUi(PluginInstance& instance, platform::HWND editor, LV2UI_Write_Function write,
            LV2UI_Controller controller)
       : instance_(instance), editor_(editor), write_(write), controller_(controller) {}
   void TellChangedPorts(const std::vector<float>& values);
 
   PluginInstance& instance_;
-  kvwin::HWND editor_;
+  platform::HWND editor_;
   LV2UI_Write_Function write_;
   LV2UI_Controller controller_;
   std::vector<float> known_;  // the values the host has been told or has told

@@ -69,7 +69,7 @@ void EffectThread::Loop() {
     (*t->work)();
     // Whatever the task made the windows post is dispatched before the next
     // task, so that nothing piles up while no editor is shown.
-    kvwin::ProcessPendingMessages();
+    platform::ProcessPendingMessages();
     lock.lock();
     t->done = true;
     finished_.notify_all();

@@ -7,15 +7,15 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 // Chooses "headless" (the default: windows are composed in memory, the clock
 // is manual and starts at 0) or "x11" (real X windows on $DISPLAY or on
 // `display` when given, the real monotonic clock). Returns FALSE, keeping the
 // current backend, for an unknown name or when the X display cannot be opened.
 // Call it before the first window is created.
-KVWIN_API BOOL SelectBackend(const char* name, const char* display = nullptr);
-KVWIN_API const char* CurrentBackendName();
+PLATFORM_API BOOL SelectBackend(const char* name, const char* display = nullptr);
+PLATFORM_API const char* CurrentBackendName();
 
 // Embedding in another program's window (x11): the top-level window's X
 // window becomes a child of the foreign X window `parent`, at its top-left
@@ -23,31 +23,31 @@ KVWIN_API const char* CurrentBackendName();
 // it a window of its own again. Its X window is destroyed and made anew at
 // each change, so the foreign window may go away once the embedding is undone.
 // FALSE under a backend without native windows or for a non-window.
-KVWIN_API BOOL EmbedInForeignWindow(HWND top, std::uintptr_t parent);
+PLATFORM_API BOOL EmbedInForeignWindow(HWND top, std::uintptr_t parent);
 // The X window that shows the top-level window while it is shown (x11), else 0.
-KVWIN_API std::uintptr_t NativeWindowOf(HWND top);
+PLATFORM_API std::uintptr_t NativeWindowOf(HWND top);
 
 // The window with its visible descendants composed into a new RGB24 image of
 // the window's outer size (caption included); the caller destroys it.
-KVWIN_API cairo_surface_t* ComposeWindowImage(HWND hwnd);
+PLATFORM_API cairo_surface_t* ComposeWindowImage(HWND hwnd);
 // The same image written as a PNG file.
-KVWIN_API BOOL SaveWindowScreenshot(HWND hwnd, const char* path);
+PLATFORM_API BOOL SaveWindowScreenshot(HWND hwnd, const char* path);
 
 // Input at screen positions, routed to the window under the point (or to the
 // capture window) as the real input would be. Buttons: 0 left, 1 right,
 // 2 middle. Messages are queued; pump them with ProcessPendingMessages.
-KVWIN_API void InjectMouseMove(int screenX, int screenY);
-KVWIN_API void InjectButton(int button, BOOL down);
-KVWIN_API void InjectWheel(int delta);
-KVWIN_API void InjectKey(int vk, BOOL down);
-KVWIN_API void InjectChar(char ch);
+PLATFORM_API void InjectMouseMove(int screenX, int screenY);
+PLATFORM_API void InjectButton(int button, BOOL down);
+PLATFORM_API void InjectWheel(int delta);
+PLATFORM_API void InjectKey(int vk, BOOL down);
+PLATFORM_API void InjectChar(char ch);
 
 // Dispatches every queued, paint and due timer message of the calling thread;
 // returns how many were dispatched.
-KVWIN_API int ProcessPendingMessages();
+PLATFORM_API int ProcessPendingMessages();
 
 // The manual clock (headless backend): move time forward by ms milliseconds.
 // A GetMessageA that would wait for a timer moves the manual clock to it.
-KVWIN_API void AdvanceClock(DWORD ms);
+PLATFORM_API void AdvanceClock(DWORD ms);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/windows/clock.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 std::mutex g_mutex;
@@ -55,4 +55,4 @@ BOOL EmbedInForeignWindow(HWND top, std::uintptr_t parent) {
 
 std::uintptr_t NativeWindowOf(HWND top) { return Backend().NativeWindow(top); }
 
-}  // namespace kvwin
+}  // namespace platform

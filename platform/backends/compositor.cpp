@@ -4,7 +4,7 @@
 #include "platform/windows/caption.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 void ComposeTree(cairo_t* cr, const WindowObject& w, int x, int y) {
@@ -57,4 +57,4 @@ BOOL SaveWindowScreenshot(HWND hwnd, const char* path) {
   return status == CAIRO_STATUS_SUCCESS ? TRUE : FALSE;
 }
 
-}  // namespace kvwin
+}  // namespace platform

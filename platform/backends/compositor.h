@@ -7,10 +7,10 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 // Draws the window (caption, client surface, children) with its outer
 // top-left corner at (x, y) of cr.
 void ComposeWindowInto(cairo_t* cr, HWND hwnd, int x, int y);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/backends/presentation_backend.h"
 #include "platform/windows/clock.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 class HeadlessBackend : public PresentationBackend {
@@ -47,4 +47,4 @@ class HeadlessBackend : public PresentationBackend {
 
 std::unique_ptr<PresentationBackend> CreateHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 class PresentationBackend {
  public:
@@ -48,4 +48,4 @@ std::unique_ptr<PresentationBackend> CreateHeadlessBackend();
 // Null when the display cannot be opened.
 std::unique_ptr<PresentationBackend> CreateX11Backend(const char* display);
 
-}  // namespace kvwin
+}  // namespace platform

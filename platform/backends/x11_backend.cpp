@@ -19,7 +19,7 @@
 #include "platform/windows/input_state.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct XWindowState {
@@ -352,4 +352,4 @@ std::unique_ptr<PresentationBackend> CreateX11Backend(const char* display) {
   return std::make_unique<X11Backend>(d);
 }
 
-}  // namespace kvwin
+}  // namespace platform

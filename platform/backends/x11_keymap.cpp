@@ -4,7 +4,7 @@
 
 #include "platform/windows/messages.h"
 
-namespace kvwin {
+namespace platform {
 
 int VirtualKeyOfKeysym(unsigned long keysym) {
   if (keysym >= XK_a && keysym <= XK_z) return static_cast<int>('A' + (keysym - XK_a));
@@ -34,4 +34,4 @@ int VirtualKeyOfKeysym(unsigned long keysym) {
   return 0;
 }
 
-}  // namespace kvwin
+}  // namespace platform

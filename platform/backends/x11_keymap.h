@@ -1,8 +1,8 @@
 // Virtual key codes of X key symbols (the unshifted symbol of a key).
 #pragma once
 
-namespace kvwin {
+namespace platform {
 
 int VirtualKeyOfKeysym(unsigned long keysym);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,10 +5,10 @@
 
 #include "platform/gdi/gdi_api.h"
 
-namespace kvwin_demo {
+namespace platform_demo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr COLORREF kPanelColors[3][2] = {
     {RGB(200, 40, 40), RGB(40, 200, 40)},
@@ -157,15 +157,15 @@ bool RegisterClass(const char* name, WNDPROC proc, UINT style) {
 }  // namespace
 
 HWND CreateDemoWindows(int x, int y) {
-  if (!RegisterClass("KVWIN_DEMO_MAIN", MainProc, CS_HREDRAW | CS_VREDRAW) ||
-      !RegisterClass("KVWIN_DEMO_PANEL", PanelProc, CS_DBLCLKS))
+  if (!RegisterClass("PLATFORM_DEMO_MAIN", MainProc, CS_HREDRAW | CS_VREDRAW) ||
+      !RegisterClass("PLATFORM_DEMO_PANEL", PanelProc, CS_DBLCLKS))
     return nullptr;
-  HWND main = CreateWindowExA(0, "KVWIN_DEMO_MAIN", "kvwin demo", WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y,
+  HWND main = CreateWindowExA(0, "PLATFORM_DEMO_MAIN", "platform demo", WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y,
                               kClientWidth, kClientHeight + GetSystemMetrics(SM_CYCAPTION), nullptr, nullptr, nullptr,
                               nullptr);
   if (!main) return nullptr;
   for (int i = 0; i < 3; ++i)
-    CreateWindowExA(0, "KVWIN_DEMO_PANEL", "", WS_CHILD | WS_VISIBLE, kPanelLeft[i], kPanelTop, kPanelSize, kPanelSize,
+    CreateWindowExA(0, "PLATFORM_DEMO_PANEL", "", WS_CHILD | WS_VISIBLE, kPanelLeft[i], kPanelTop, kPanelSize, kPanelSize,
                     main, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(i + 1)), nullptr, nullptr);
   g_edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, kEditLeft, kEditTop, kEditWidth,
                            kEditHeight, main, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(10)), nullptr, nullptr);
@@ -179,4 +179,4 @@ HWND CreateDemoWindows(int x, int y) {
 
 int TickCount() { return g_ticks; }
 
-}  // namespace kvwin_demo
+}  // namespace platform_demo

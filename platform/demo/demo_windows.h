@@ -5,7 +5,7 @@
 
 #include "platform/windows/user_api.h"
 
-namespace kvwin_demo {
+namespace platform_demo {
 
 constexpr int kClientWidth = 400;
 constexpr int kClientHeight = 200;
@@ -13,11 +13,11 @@ constexpr int kPanelTop = 10;
 constexpr int kPanelSize = 100;
 constexpr int kPanelLeft[3] = {10, 150, 290};
 constexpr int kEditLeft = 10, kEditTop = 130, kEditWidth = 250, kEditHeight = 24;
-constexpr kvwin::UINT_PTR kTickTimer = 1;
-constexpr kvwin::UINT kTickMs = 250;
+constexpr platform::UINT_PTR kTickTimer = 1;
+constexpr platform::UINT kTickMs = 250;
 
 // Creates the windows; returns the main window (shown), or null.
-kvwin::HWND CreateDemoWindows(int x, int y);
+platform::HWND CreateDemoWindows(int x, int y);
 int TickCount();
 
-}  // namespace kvwin_demo
+}  // namespace platform_demo

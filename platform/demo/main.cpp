@@ -1,5 +1,5 @@
-// kvwin_demo: the platform layer's demo program.
-//   kvwin_demo [--backend headless|x11] [--display NAME] [--screenshot out.png]
+// platform_demo: the platform layer's demo program.
+//   platform_demo [--backend headless|x11] [--display NAME] [--screenshot out.png]
 // With --screenshot it runs headless for one simulated second and saves the
 // composed window; otherwise it runs its message loop until the window closes.
 // Messages received, paints and edits are logged to stdout, one per line.
@@ -17,47 +17,47 @@ int main(int argc, char** argv) {
     if ((arg == "--backend" || arg == "--display" || arg == "--screenshot") && i + 1 < argc) {
       (arg == "--backend" ? backend : arg == "--display" ? display : screenshot) = argv[++i];
     } else if (arg == "--help") {
-      std::printf("usage: kvwin_demo [--backend headless|x11] [--display NAME] [--screenshot out.png]\n");
+      std::printf("usage: platform_demo [--backend headless|x11] [--display NAME] [--screenshot out.png]\n");
       return 0;
     } else {
-      std::fprintf(stderr, "kvwin_demo: unknown argument '%s'\n", arg.c_str());
+      std::fprintf(stderr, "platform_demo: unknown argument '%s'\n", arg.c_str());
       return 2;
     }
   }
   if (!screenshot.empty()) backend = "headless";
-  if (!kvwin::SelectBackend(backend.c_str(), display.empty() ? nullptr : display.c_str())) {
-    std::fprintf(stderr, "kvwin_demo: cannot use the %s backend%s%s\n", backend.c_str(),
+  if (!platform::SelectBackend(backend.c_str(), display.empty() ? nullptr : display.c_str())) {
+    std::fprintf(stderr, "platform_demo: cannot use the %s backend%s%s\n", backend.c_str(),
                  display.empty() ? "" : " on display ", display.c_str());
     return 1;
   }
   const int x = 40, y = 40;
-  kvwin::HWND main = kvwin_demo::CreateDemoWindows(x, y);
+  platform::HWND main = platform_demo::CreateDemoWindows(x, y);
   if (!main) {
-    std::fprintf(stderr, "kvwin_demo: cannot create the demo window\n");
+    std::fprintf(stderr, "platform_demo: cannot create the demo window\n");
     return 1;
   }
-  kvwin::POINT origin{0, 0};
-  kvwin::ClientToScreen(main, &origin);
+  platform::POINT origin{0, 0};
+  platform::ClientToScreen(main, &origin);
   std::printf("ready %ld %ld\n", static_cast<long>(origin.x), static_cast<long>(origin.y));
   std::fflush(stdout);
 
   if (!screenshot.empty()) {
     for (int step = 0; step < 4; ++step) {
-      kvwin::ProcessPendingMessages();
-      kvwin::AdvanceClock(kvwin_demo::kTickMs);
+      platform::ProcessPendingMessages();
+      platform::AdvanceClock(platform_demo::kTickMs);
     }
-    kvwin::ProcessPendingMessages();
-    if (!kvwin::SaveWindowScreenshot(main, screenshot.c_str())) {
-      std::fprintf(stderr, "kvwin_demo: cannot write %s\n", screenshot.c_str());
+    platform::ProcessPendingMessages();
+    if (!platform::SaveWindowScreenshot(main, screenshot.c_str())) {
+      std::fprintf(stderr, "platform_demo: cannot write %s\n", screenshot.c_str());
       return 1;
     }
     std::printf("screenshot %s\n", screenshot.c_str());
     return 0;
   }
-  kvwin::MSG msg;
-  while (kvwin::GetMessageA(&msg, nullptr, 0, 0)) {
-    kvwin::TranslateMessage(&msg);
-    kvwin::DispatchMessageA(&msg);
+  platform::MSG msg;
+  while (platform::GetMessageA(&msg, nullptr, 0, 0)) {
+    platform::TranslateMessage(&msg);
+    platform::DispatchMessageA(&msg);
   }
   std::printf("quit %d\n", static_cast<int>(msg.wParam));
   return static_cast<int>(msg.wParam);

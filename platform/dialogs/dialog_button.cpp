@@ -6,7 +6,7 @@
 #include "platform/windows/builtin_classes.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 constexpr WORD BN_CLICKED = 0;
@@ -71,4 +71,4 @@ LRESULT DialogButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -11,7 +11,7 @@
 
 #include "platform/dialogs/file_dialog_window.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct Provider {
@@ -135,4 +135,4 @@ const char* LastFileDialogTitle() { return TheProvider().lastTitle.c_str(); }
 const char* LastFileDialogPattern() { return TheProvider().lastPattern.c_str(); }
 DWORD LastFileDialogFlags() { return TheProvider().lastFlags; }
 
-}  // namespace kvwin
+}  // namespace platform

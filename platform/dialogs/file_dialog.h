@@ -5,7 +5,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 struct OPENFILENAMEA {
   DWORD lStructSize;
@@ -47,21 +47,21 @@ constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 // Returns TRUE with the path in lpstrFile, or FALSE when cancelled or when the
 // path does not fit nMaxFile (then lpstrFile is left as it was and
 // CommDlgExtendedError reports FNERR_BUFFERTOOSMALL).
-KVWIN_API BOOL GetOpenFileNameA(OPENFILENAMEA* ofn);
-KVWIN_API BOOL GetSaveFileNameA(OPENFILENAMEA* ofn);
-KVWIN_API DWORD CommDlgExtendedError();
+PLATFORM_API BOOL GetOpenFileNameA(OPENFILENAMEA* ofn);
+PLATFORM_API BOOL GetSaveFileNameA(OPENFILENAMEA* ofn);
+PLATFORM_API DWORD CommDlgExtendedError();
 
 // Providers. Scripted answers are used in order, one per dialog; with none
 // left a scripted dialog is cancelled. The interactive provider shows the
 // layer's own modal dialog window.
-KVWIN_API void UseScriptedFileDialog();
-KVWIN_API void ScriptFileDialogAnswer(const char* path);
-KVWIN_API void ScriptFileDialogCancel();
-KVWIN_API void UseInteractiveFileDialog();
+PLATFORM_API void UseScriptedFileDialog();
+PLATFORM_API void ScriptFileDialogAnswer(const char* path);
+PLATFORM_API void ScriptFileDialogCancel();
+PLATFORM_API void UseInteractiveFileDialog();
 // What the last dialog was asked (title, first filter pattern, flags), for
 // tests and traces; the strings stay valid until the next dialog.
-KVWIN_API const char* LastFileDialogTitle();
-KVWIN_API const char* LastFileDialogPattern();
-KVWIN_API DWORD LastFileDialogFlags();
+PLATFORM_API const char* LastFileDialogTitle();
+PLATFORM_API const char* LastFileDialogPattern();
+PLATFORM_API DWORD LastFileDialogFlags();
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/windows/builtin_classes.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 constexpr WORD kOkId = 1;
@@ -130,4 +130,4 @@ std::optional<std::string> RunFileDialogWindow(HWND owner, const std::string& ti
   return session.answer;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,11 +7,11 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 // Runs its own message loop until OK (or Enter), Cancel, Escape or a close.
 // Returns the path typed, or nothing when cancelled.
 std::optional<std::string> RunFileDialogWindow(HWND owner, const std::string& title, const std::string& filterText,
                                                const std::string& initialPath);
 
-}  // namespace kvwin
+}  // namespace platform

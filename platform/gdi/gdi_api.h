@@ -7,7 +7,7 @@
 #include "platform/win_types.h"
 #include "platform/windows/messages.h"
 
-namespace kvwin {
+namespace platform {
 
 struct BITMAP {
   LONG bmType;
@@ -37,27 +37,27 @@ struct LOGFONTA {
 };
 
 // Device contexts.
-KVWIN_API HDC GetDC(HWND hwnd);
-KVWIN_API int ReleaseDC(HWND hwnd, HDC dc);
-KVWIN_API HDC CreateCompatibleDC(HDC dc);
-KVWIN_API BOOL DeleteDC(HDC dc);
-KVWIN_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
-KVWIN_API HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+PLATFORM_API HDC GetDC(HWND hwnd);
+PLATFORM_API int ReleaseDC(HWND hwnd, HDC dc);
+PLATFORM_API HDC CreateCompatibleDC(HDC dc);
+PLATFORM_API BOOL DeleteDC(HDC dc);
+PLATFORM_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+PLATFORM_API HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 
 // Objects. DeleteObject of an object still selected into a context makes its
 // handle invalid at once; the context keeps using it until it is replaced.
-KVWIN_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-KVWIN_API HBRUSH CreateSolidBrush(COLORREF color);
-KVWIN_API HPEN CreatePen(int style, int width, COLORREF color);
-KVWIN_API HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
+PLATFORM_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+PLATFORM_API HBRUSH CreateSolidBrush(COLORREF color);
+PLATFORM_API HPEN CreatePen(int style, int width, COLORREF color);
+PLATFORM_API HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
                             DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
                             DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                             DWORD pitchAndFamily, const char* face);
-KVWIN_API HFONT CreateFontIndirectA(const LOGFONTA* font);
-KVWIN_API HGDIOBJ GetStockObject(int index);
-KVWIN_API BOOL DeleteObject(HGDIOBJ object);
-KVWIN_API int GetObjectA(HGDIOBJ object, int size, void* out);
-KVWIN_API DWORD GetObjectType(HGDIOBJ object);
+PLATFORM_API HFONT CreateFontIndirectA(const LOGFONTA* font);
+PLATFORM_API HGDIOBJ GetStockObject(int index);
+PLATFORM_API BOOL DeleteObject(HGDIOBJ object);
+PLATFORM_API int GetObjectA(HGDIOBJ object, int size, void* out);
+PLATFORM_API DWORD GetObjectType(HGDIOBJ object);
 
 // How AlphaBlend combines: AC_SRC_OVER with the source's own (premultiplied)
 // alpha, AC_SRC_ALPHA, scaled by SourceConstantAlpha.
@@ -71,26 +71,26 @@ constexpr BYTE AC_SRC_OVER = 0x00;
 constexpr BYTE AC_SRC_ALPHA = 0x01;
 
 // Drawing.
-KVWIN_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+PLATFORM_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                       DWORD rop);
 // The source rectangle laid over the destination by its alpha (source over
 // destination); only equal sizes, no stretching (FALSE otherwise).
-KVWIN_API BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+PLATFORM_API BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                           int srcWidth, int srcHeight, BLENDFUNCTION blend);
-KVWIN_API int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
-KVWIN_API BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
-KVWIN_API BOOL LineTo(HDC dc, int x, int y);
-KVWIN_API COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
-KVWIN_API COLORREF GetPixel(HDC dc, int x, int y);
+PLATFORM_API int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+PLATFORM_API BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+PLATFORM_API BOOL LineTo(HDC dc, int x, int y);
+PLATFORM_API COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
+PLATFORM_API COLORREF GetPixel(HDC dc, int x, int y);
 
 // Text.
-KVWIN_API COLORREF SetTextColor(HDC dc, COLORREF color);
-KVWIN_API COLORREF GetTextColor(HDC dc);
-KVWIN_API COLORREF SetBkColor(HDC dc, COLORREF color);
-KVWIN_API int SetBkMode(HDC dc, int mode);
-KVWIN_API int GetBkMode(HDC dc);
-KVWIN_API int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);
-KVWIN_API BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, SIZE* size);
+PLATFORM_API COLORREF SetTextColor(HDC dc, COLORREF color);
+PLATFORM_API COLORREF GetTextColor(HDC dc);
+PLATFORM_API COLORREF SetBkColor(HDC dc, COLORREF color);
+PLATFORM_API int SetBkMode(HDC dc, int mode);
+PLATFORM_API int GetBkMode(HDC dc);
+PLATFORM_API int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);
+PLATFORM_API BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, SIZE* size);
 
 inline int DrawText(HDC dc, const char* t, int n, RECT* r, UINT f) { return DrawTextA(dc, t, n, r, f); }
 inline HFONT CreateFont(int h, int w, int e, int o, int wt, DWORD i, DWORD u, DWORD s, DWORD cs,
@@ -98,4 +98,4 @@ inline HFONT CreateFont(int h, int w, int e, int o, int wt, DWORD i, DWORD u, DW
   return CreateFontA(h, w, e, o, wt, i, u, s, cs, op, cp, q, pf, face);
 }
 
-}  // namespace kvwin
+}  // namespace platform

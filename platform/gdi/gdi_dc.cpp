@@ -4,7 +4,7 @@
 #include "platform/handle_table.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 HandleTable<DeviceContext, HDC>& Dcs() {
@@ -181,4 +181,4 @@ int GetBkMode(HDC dc) {
   return d ? d->bkMode : 0;
 }
 
-}  // namespace kvwin
+}  // namespace platform

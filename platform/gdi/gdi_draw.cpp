@@ -6,7 +6,7 @@
 
 #include "platform/gdi/gdi_internal.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 std::uint32_t OpaquePixel(COLORREF c) {
@@ -219,4 +219,4 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   return ColorOfPixel(p);
 }
 
-}  // namespace kvwin
+}  // namespace platform

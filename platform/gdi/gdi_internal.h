@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/windows/user_api.h"
 
-namespace kvwin {
+namespace platform {
 
 enum class GdiKind { Bitmap, Brush, Pen, Font };
 
@@ -63,4 +63,4 @@ cairo_t* CreateDcContext(const DeviceContext& dc);
 
 void SetSourceColor(cairo_t* cr, COLORREF color);
 
-}  // namespace kvwin
+}  // namespace platform

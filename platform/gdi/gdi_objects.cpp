@@ -8,7 +8,7 @@
 #include "platform/gdi/surface_access.h"
 #include "platform/handle_table.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 HandleTable<GdiObjectData, HGDIOBJ>& Objects() {
@@ -178,4 +178,4 @@ int GetObjectA(HGDIOBJ object, int size, void* out) {
   return 0;
 }
 
-}  // namespace kvwin
+}  // namespace platform

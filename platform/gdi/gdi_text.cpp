@@ -7,7 +7,7 @@
 #include "platform/gdi/text_fitting.h"
 #include "platform/gdi/text_render.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 const LOGFONTA& DcFont(const DeviceContext& dc) {
@@ -110,4 +110,4 @@ BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, SIZE* size) {
   return TRUE;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -8,13 +8,13 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 // The surface a device context currently draws on, or null (a memory context
 // with no bitmap selected). The surface stays owned by the context's target.
-KVWIN_API cairo_surface_t* SurfaceOfDc(HDC dc);
+PLATFORM_API cairo_surface_t* SurfaceOfDc(HDC dc);
 
 // A GDI bitmap holding a reference to an ARGB32 image surface.
-KVWIN_API HBITMAP CreateBitmapFromSurface(cairo_surface_t* argb32);
+PLATFORM_API HBITMAP CreateBitmapFromSurface(cairo_surface_t* argb32);
 
-}  // namespace kvwin
+}  // namespace platform

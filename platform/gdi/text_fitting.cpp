@@ -1,6 +1,6 @@
 #include "platform/gdi/text_fitting.h"
 
-namespace kvwin {
+namespace platform {
 
 std::string FitWithEllipsis(const std::string& line, int maxWidth, bool wordBoundary,
                             const std::function<int(const std::string&)>& measure) {
@@ -25,4 +25,4 @@ std::string FitWithEllipsis(const std::string& line, int maxWidth, bool wordBoun
   return kEllipsis;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace kvwin {
+namespace platform {
 
 // measure gives the width of a Latin-1 string. Returns the line unchanged when
 // it fits; otherwise the longest prefix ending at a word boundary (wordBoundary)
@@ -13,4 +13,4 @@ namespace kvwin {
 std::string FitWithEllipsis(const std::string& line, int maxWidth, bool wordBoundary,
                             const std::function<int(const std::string&)>& measure);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 double EmPixels(const LOGFONTA& font, const char* family) {
@@ -118,4 +118,4 @@ std::vector<int> TextRenderer::CharacterEdges(const std::string& latin1) {
   return edges;
 }
 
-}  // namespace kvwin
+}  // namespace platform

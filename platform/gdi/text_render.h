@@ -15,7 +15,7 @@
 // with the layer's constants.
 struct _PangoLayout;
 
-namespace kvwin {
+namespace platform {
 
 std::string Latin1ToUtf8(const char* text, std::size_t count);
 
@@ -41,4 +41,4 @@ class TextRenderer {
   _PangoLayout* layout_;
 };
 
-}  // namespace kvwin
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/gdiplus/cardinal_spline.h"
 
-namespace kvwin {
+namespace platform {
 
 void AppendCardinalSpline(cairo_t* cr, const DevicePoint* points, int count, double tension,
                           bool closed) {
@@ -30,4 +30,4 @@ void AppendCardinalSpline(cairo_t* cr, const DevicePoint* points, int count, dou
   if (closed) cairo_close_path(cr);
 }
 
-}  // namespace kvwin
+}  // namespace platform

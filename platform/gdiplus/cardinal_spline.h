@@ -10,10 +10,10 @@
 
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 
 // Appends the spline through `count` (at least 2) device points to the path.
 void AppendCardinalSpline(cairo_t* cr, const DevicePoint* points, int count, double tension,
                           bool closed);
 
-}  // namespace kvwin
+}  // namespace platform

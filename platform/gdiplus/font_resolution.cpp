@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct Substitute {
@@ -118,4 +118,4 @@ std::string GenericFontFamily(const char* generic) {
   return family;
 }
 
-}  // namespace kvwin
+}  // namespace platform

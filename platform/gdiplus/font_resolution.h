@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace kvwin {
+namespace platform {
 
 // The installed family that draws `name`; false when there is none.
 bool ResolveFontFamily(const std::string& name, std::string& installed);
@@ -16,4 +16,4 @@ bool ResolveFontFamily(const std::string& name, std::string& installed);
 // ("sans-serif", "serif", "monospace").
 std::string GenericFontFamily(const char* generic);
 
-}  // namespace kvwin
+}  // namespace platform

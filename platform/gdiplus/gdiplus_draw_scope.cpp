@@ -3,7 +3,7 @@
 
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 
 void SetSourceArgb(cairo_t* cr, ARGB color) {
   cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
@@ -63,4 +63,4 @@ DrawScope::~DrawScope() {
   cairo_surface_flush(graphics_.surface);
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/gdiplus/gdiplus_text.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 constexpr std::size_t kFaceNameUnits = 32;  // the platform's LF_FACESIZE
@@ -140,4 +140,4 @@ Status GdipGetStringFormatLineAlign(GpStringFormat* format, StringAlignment* ali
   return Ok;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -9,7 +9,7 @@
 
 #include <glib-object.h>  // g_object_unref; after the layer's headers: glib defines TRUE
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 bool IsFinite(double v) { return std::isfinite(v); }
@@ -151,4 +151,4 @@ Status GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
   return Ok;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -2,7 +2,7 @@
 #include "platform/gdiplus/gdiplus_graphics.h"
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 
 Status GdipCreateFromHDC(HDC dc, GpGraphics** graphics) {
   if (!graphics) return InvalidParameter;
@@ -14,4 +14,4 @@ Status GdipCreateFromHDC(HDC dc, GpGraphics** graphics) {
   return CreateGraphicsOnSurface(surface, graphics);
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/resources/image_decoding.h"
 
-namespace kvwin {
+namespace platform {
 
 Status GdipCreateBitmapFromStream(IStream* stream, GpBitmap** bitmap) {
   if (!bitmap) return InvalidParameter;
@@ -87,4 +87,4 @@ Status GdipBitmapGetPixel(GpBitmap* bitmap, INT x, INT y, ARGB* color) {
   return Ok;
 }
 
-}  // namespace kvwin
+}  // namespace platform

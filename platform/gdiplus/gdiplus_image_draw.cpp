@@ -5,7 +5,7 @@
 #include "platform/gdiplus/gdiplus_drawing.h"
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -108,4 +108,4 @@ Status GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, I
                                attributes, callback, callback_data);
 }
 
-}  // namespace kvwin
+}  // namespace platform

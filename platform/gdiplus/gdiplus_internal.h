@@ -21,16 +21,16 @@
 // headers.
 typedef struct _PangoContext PangoContext;
 
-namespace kvwin {
+namespace platform {
 
 struct DevicePoint {
   double x;
   double y;
 };
 
-}  // namespace kvwin
+}  // namespace platform
 
-struct kvwin::GpGraphics {
+struct platform::GpGraphics {
   cairo_surface_t* surface = nullptr;  // referenced
   cairo_t* cr = nullptr;
   SmoothingMode smoothing = SmoothingModeDefault;
@@ -42,22 +42,22 @@ struct kvwin::GpGraphics {
   PangoContext* text_context = nullptr;  // made on first text use
 };
 
-struct kvwin::GpPen {
+struct platform::GpPen {
   ARGB color;
   REAL width;
   Unit unit;
 };
 
-struct kvwin::GpMatrix {
+struct platform::GpMatrix {
   cairo_matrix_t m;
 };
 
-struct kvwin::GpFontFamily {
+struct platform::GpFontFamily {
   std::string name;      // as asked for, or the generic family's name
   std::string resolved;  // the installed family that draws it
 };
 
-struct kvwin::GpFont {
+struct platform::GpFont {
   std::string family;  // installed family
   std::string family_name;
   REAL size;
@@ -66,14 +66,14 @@ struct kvwin::GpFont {
   double em_world;  // em size in world units (device pixels at identity)
 };
 
-struct kvwin::GpStringFormat {
+struct platform::GpStringFormat {
   INT flags;
   LANGID language;
   StringAlignment align = StringAlignmentNear;
   StringAlignment line_align = StringAlignmentNear;
 };
 
-namespace kvwin {
+namespace platform {
 
 struct SolidFillObject final : GpSolidFill {
   explicit SolidFillObject(ARGB c) : color(c) {}
@@ -125,4 +125,4 @@ class DrawScope {
   GpGraphics& graphics_;
 };
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 
 void CombineMatrix(cairo_matrix_t& target, const cairo_matrix_t& operation, MatrixOrder order) {
   cairo_matrix_t result;
@@ -112,4 +112,4 @@ Status GdipMultiplyMatrix(GpMatrix* matrix, const GpMatrix* other, MatrixOrder o
   return matrix && other ? MultiplyTransform(matrix->m, other->m, order) : InvalidParameter;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,21 +7,21 @@
 
 #include "platform/gdiplus/gdiplus_types.h"
 
-namespace kvwin {
+namespace platform {
 
-KVWIN_API Status GdipCreateMatrix(GpMatrix** matrix);
-KVWIN_API Status GdipCreateMatrix2(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy,
+PLATFORM_API Status GdipCreateMatrix(GpMatrix** matrix);
+PLATFORM_API Status GdipCreateMatrix2(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy,
                                    GpMatrix** matrix);
-KVWIN_API Status GdipDeleteMatrix(GpMatrix* matrix);
-KVWIN_API Status GdipSetMatrixElements(GpMatrix* matrix, REAL m11, REAL m12, REAL m21, REAL m22,
+PLATFORM_API Status GdipDeleteMatrix(GpMatrix* matrix);
+PLATFORM_API Status GdipSetMatrixElements(GpMatrix* matrix, REAL m11, REAL m12, REAL m21, REAL m22,
                                        REAL dx, REAL dy);
 // Six values: m11, m12, m21, m22, dx, dy.
-KVWIN_API Status GdipGetMatrixElements(const GpMatrix* matrix, REAL* elements);
-KVWIN_API Status GdipTranslateMatrix(GpMatrix* matrix, REAL dx, REAL dy, MatrixOrder order);
-KVWIN_API Status GdipScaleMatrix(GpMatrix* matrix, REAL sx, REAL sy, MatrixOrder order);
+PLATFORM_API Status GdipGetMatrixElements(const GpMatrix* matrix, REAL* elements);
+PLATFORM_API Status GdipTranslateMatrix(GpMatrix* matrix, REAL dx, REAL dy, MatrixOrder order);
+PLATFORM_API Status GdipScaleMatrix(GpMatrix* matrix, REAL sx, REAL sy, MatrixOrder order);
 // Degrees; positive turns the x axis toward the y axis (clockwise on screen).
-KVWIN_API Status GdipRotateMatrix(GpMatrix* matrix, REAL angle, MatrixOrder order);
-KVWIN_API Status GdipMultiplyMatrix(GpMatrix* matrix, const GpMatrix* other, MatrixOrder order);
+PLATFORM_API Status GdipRotateMatrix(GpMatrix* matrix, REAL angle, MatrixOrder order);
+PLATFORM_API Status GdipMultiplyMatrix(GpMatrix* matrix, const GpMatrix* other, MatrixOrder order);
 
 // Internal: combines `operation` with `target` in the given order.
 void CombineMatrix(cairo_matrix_t& target, const cairo_matrix_t& operation, MatrixOrder order);
@@ -33,4 +33,4 @@ Status RotateTransform(cairo_matrix_t& target, REAL angle, MatrixOrder order);
 Status MultiplyTransform(cairo_matrix_t& target, const cairo_matrix_t& operation,
                          MatrixOrder order);
 
-}  // namespace kvwin
+}  // namespace platform

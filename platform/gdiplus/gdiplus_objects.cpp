@@ -5,7 +5,7 @@
 
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 bool WidthIsValid(REAL width) { return std::isfinite(width) && width >= 0; }
@@ -83,4 +83,4 @@ Status GdipGetSolidFillColor(GpSolidFill* brush, ARGB* color) {
   return Ok;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/gdiplus/gdiplus_drawing.h"
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 template <typename PointT>
@@ -187,4 +187,4 @@ Status GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT 
                          static_cast<REAL>(width), static_cast<REAL>(height));
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "platform/gdiplus/gdiplus_internal.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct Tokens {
@@ -55,4 +55,4 @@ bool GdiplusStarted() {
   return !tokens.live.empty();
 }
 
-}  // namespace kvwin
+}  // namespace platform

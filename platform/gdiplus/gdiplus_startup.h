@@ -5,7 +5,7 @@
 
 #include "platform/gdiplus/gdiplus_types.h"
 
-namespace kvwin {
+namespace platform {
 
 using DebugEventProc = void (*)(int level, char* message);
 using NotificationHookProc = Status (*)(ULONG_PTR* token);
@@ -29,10 +29,10 @@ struct GdiplusStartupOutput {
 // InvalidParameter for a null token or input, or a suppressed background
 // thread without an output record; UnsupportedGdiplusVersion for a version
 // other than 1 to 3.
-KVWIN_API Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
+PLATFORM_API Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
                                 GdiplusStartupOutput* output);
 
 // Gives a token back; unknown tokens are ignored.
-KVWIN_API void GdiplusShutdown(ULONG_PTR token);
+PLATFORM_API void GdiplusShutdown(ULONG_PTR token);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include <pango/pangocairo.h>  // after the layer's headers: glib defines TRUE
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 void ApplyRenderingHint(GpGraphics& graphics) {
@@ -179,4 +179,4 @@ Status GdipMeasureString(GpGraphics* graphics, const WCHAR* text, INT length, co
   return Ok;
 }
 
-}  // namespace kvwin
+}  // namespace platform

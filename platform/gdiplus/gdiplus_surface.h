@@ -6,8 +6,8 @@
 
 #include "platform/gdiplus/gdiplus_types.h"
 
-namespace kvwin {
+namespace platform {
 
-KVWIN_API Status GdipCreateFromSurface(cairo_surface_t* surface, GpGraphics** graphics);
+PLATFORM_API Status GdipCreateFromSurface(cairo_surface_t* surface, GpGraphics** graphics);
 
-}  // namespace kvwin
+}  // namespace platform

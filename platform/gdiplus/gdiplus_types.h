@@ -7,7 +7,7 @@
 #include "platform/gdiplus/wide_text.h"
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 using REAL = float;
 using INT = int;
@@ -168,4 +168,4 @@ struct GpImageAttributes;
 
 using DrawImageAbort = BOOL (*)(void*);
 
-}  // namespace kvwin
+}  // namespace platform

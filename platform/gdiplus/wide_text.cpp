@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 // Windows-1252 bytes 0x80..0x9F; the rest of the page is Latin-1. Undefined
@@ -138,4 +138,4 @@ int MultiByteToWideChar(UINT code_page, DWORD /*flags*/, const char* text, int l
   return static_cast<int>(out.size());
 }
 
-}  // namespace kvwin
+}  // namespace platform

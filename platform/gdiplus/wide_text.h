@@ -6,7 +6,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 using WCHAR = char16_t;
 
@@ -17,7 +17,7 @@ constexpr UINT CP_UTF8 = 65001;
 // into `wide`, which holds `capacity` units. Returns the units written, or
 // with capacity 0 the units needed; 0 when the code page is unknown, the
 // text is not valid UTF-8 (CP_UTF8) or the buffer is too small.
-KVWIN_API int MultiByteToWideChar(UINT code_page, DWORD flags, const char* text, int length,
+PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, const char* text, int length,
                                   WCHAR* wide, int capacity);
 
 // UTF-8 of `length` units of `wide` (-1: up to the terminator); unpaired
@@ -27,4 +27,4 @@ std::string Utf8FromWide(const WCHAR* wide, int length);
 // UTF-16 of a UTF-8 string; invalid bytes become U+FFFD. Internal to the layer.
 std::u16string WideFromUtf8(const std::string& utf8);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct GlobalBlock {
@@ -116,4 +116,4 @@ bool ResizeGlobalBlock(HGLOBAL handle, SIZE_T bytes) {
   return true;
 }
 
-}  // namespace kvwin
+}  // namespace platform

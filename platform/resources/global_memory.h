@@ -7,7 +7,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 using SIZE_T = std::size_t;
 
@@ -21,30 +21,30 @@ constexpr UINT GMEM_INVALID_HANDLE = 0x8000;
 
 // A new block of `bytes` (0 is allowed), zeroed with GMEM_ZEROINIT; null when
 // the flags hold unknown bits or the memory is not there.
-KVWIN_API HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
+PLATFORM_API HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 
 // The block's address; a movable block's lock count rises by one (up to 255,
 // where it stays). Null for an invalid handle.
-KVWIN_API void* GlobalLock(HGLOBAL block);
+PLATFORM_API void* GlobalLock(HGLOBAL block);
 
 // Lowers a movable block's lock count. Non-zero while it is still locked; 0
 // when the count reached 0, was already 0, or the handle is invalid.
-KVWIN_API BOOL GlobalUnlock(HGLOBAL block);
+PLATFORM_API BOOL GlobalUnlock(HGLOBAL block);
 
 // Frees the block, locked or not. Null on success, the handle on failure
 // (unknown or already freed).
-KVWIN_API HGLOBAL GlobalFree(HGLOBAL block);
+PLATFORM_API HGLOBAL GlobalFree(HGLOBAL block);
 
 // The block's size in bytes; 0 for an invalid handle.
-KVWIN_API SIZE_T GlobalSize(HGLOBAL block);
+PLATFORM_API SIZE_T GlobalSize(HGLOBAL block);
 
 // The lock count in the low byte (GMEM_LOCKCOUNT); GMEM_INVALID_HANDLE for an
 // invalid handle.
-KVWIN_API UINT GlobalFlags(HGLOBAL block);
+PLATFORM_API UINT GlobalFlags(HGLOBAL block);
 
 // Resizes a block's contents (internal to the layer: the stream grows its
 // block with it). False for an invalid handle, when memory runs out, or when
 // a fixed or locked block would have to move; added bytes are zero.
 bool ResizeGlobalBlock(HGLOBAL block, SIZE_T bytes);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -173,4 +173,4 @@ cairo_surface_t* DecodeImageResource(const std::uint8_t* data, std::size_t size,
   return HasPngSignature(data, size) ? DecodePngBytes(data, size) : DecodeDib(data, size, icon);
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace kvwin {
+namespace platform {
 
 // Largest width or height accepted from any image.
 constexpr int kMaxImageSide = 32768;
@@ -31,4 +31,4 @@ cairo_surface_t* DecodeDib(const std::uint8_t* data, std::size_t size, bool icon
 // A PNG or a device-independent bitmap, told apart by the PNG signature.
 cairo_surface_t* DecodeImageResource(const std::uint8_t* data, std::size_t size, bool icon);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -10,7 +10,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 using LPCSTR = const char*;
 
@@ -52,35 +52,35 @@ struct ResourceTable {
 // Makes `module`'s table known, replacing one registered before. False for a
 // null module, a null table with entries, or an entry without type, name or
 // bytes. Entries with the same type and name: the first one is found.
-KVWIN_API BOOL RegisterModuleResources(HINSTANCE module, const ResourceEntry* entries,
+PLATFORM_API BOOL RegisterModuleResources(HINSTANCE module, const ResourceEntry* entries,
                                        std::size_t count);
 
 // Withdraws `module`'s table; its resource handles and shared icons become
 // invalid. False when none was registered.
-KVWIN_API BOOL UnregisterModuleResources(HINSTANCE module);
+PLATFORM_API BOOL UnregisterModuleResources(HINSTANCE module);
 
 // The handle of the module (executable or shared library) that holds
 // `address`: its load address, as the platform's module handles are. Null
 // when the address lies in no module.
-KVWIN_API HINSTANCE ModuleOfAddress(const void* address);
+PLATFORM_API HINSTANCE ModuleOfAddress(const void* address);
 
 // The resource of `type` named `name` in `module`. A name or type is a number
 // made with MAKEINTRESOURCE, a "#number" string, or a name compared without
 // case. Null when the module, type or name is not there.
-KVWIN_API HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
+PLATFORM_API HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
 
 // A handle to the resource's bytes (valid while the module's table is
 // registered); null for a handle that is not one of `module`'s (a null
 // module accepts a resource of any module).
-KVWIN_API HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+PLATFORM_API HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 
 // The address of a loaded resource's bytes; null for anything else.
-KVWIN_API const void* LockResource(HGLOBAL loaded);
+PLATFORM_API const void* LockResource(HGLOBAL loaded);
 
 // The resource's size in bytes; 0 for a handle that is not one of `module`'s.
-KVWIN_API DWORD SizeofResource(HMODULE module, HRSRC resource);
+PLATFORM_API DWORD SizeofResource(HMODULE module, HRSRC resource);
 
 // Resources need no freeing; kept for callers written that way.
-KVWIN_API BOOL FreeResource(HGLOBAL loaded);
+PLATFORM_API BOOL FreeResource(HGLOBAL loaded);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include "platform/resources/image_decoding.h"
 #include "platform/resources/resource_images.h"
 
-namespace kvwin {
+namespace platform {
 
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
   HRSRC resource = FindResourceA(module, name, RT_BITMAP);
@@ -19,4 +19,4 @@ HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
   return bitmap;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/resources/resource_icon_cache.h"
 #include "platform/resources/resource_images.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct IconObject {
@@ -122,4 +122,4 @@ void ReleaseModuleIcons(HMODULE module) {
   }
 }
 
-}  // namespace kvwin
+}  // namespace platform

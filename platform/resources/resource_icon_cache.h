@@ -4,8 +4,8 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 void ReleaseModuleIcons(HMODULE module);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,22 +7,22 @@
 
 #include "platform/resources/module_resources.h"
 
-namespace kvwin {
+namespace platform {
 
 // A new GDI bitmap (32-bit ARGB) of the module's bitmap resource; null when
 // it is missing or cannot be decoded. The caller deletes it with DeleteObject.
-KVWIN_API HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
+PLATFORM_API HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
 
 // The icon of the module's icon group: the 32 x 32 image of most colours, or
 // else the largest. Shared: loading it again gives the same handle, which
 // stays valid until the module withdraws its resources. Null when missing.
-KVWIN_API HICON LoadIconA(HINSTANCE module, LPCSTR name);
+PLATFORM_API HICON LoadIconA(HINSTANCE module, LPCSTR name);
 
 // Shared icons are not destroyed; true for any icon the layer made.
-KVWIN_API BOOL DestroyIcon(HICON icon);
+PLATFORM_API BOOL DestroyIcon(HICON icon);
 
 // The icon's image (owned by the icon), for a backend that shows it; null for
 // an unknown handle.
-KVWIN_API cairo_surface_t* SurfaceOfIcon(HICON icon);
+PLATFORM_API cairo_surface_t* SurfaceOfIcon(HICON icon);
 
-}  // namespace kvwin
+}  // namespace platform

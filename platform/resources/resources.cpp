@@ -12,7 +12,7 @@
 
 #include "platform/resources/resource_icon_cache.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 // One registered resource; its address is the resource handle and, for a
@@ -156,4 +156,4 @@ DWORD SizeofResource(HMODULE module, HRSRC resource) {
 
 BOOL FreeResource(HGLOBAL /*loaded*/) { return FALSE; }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/resources/global_memory.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 class GlobalStream final : public IStream {
@@ -128,4 +128,4 @@ HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* block) {
   return S_OK;
 }
 
-}  // namespace kvwin
+}  // namespace platform

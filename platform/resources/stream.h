@@ -7,7 +7,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 using HRESULT = std::int32_t;
 using ULONG = std::uint32_t;
@@ -58,9 +58,9 @@ class IStream {
 
 // A stream over `block` (null: a new movable block of size 0). With
 // `delete_on_release` the block is freed when the last reference goes.
-KVWIN_API HRESULT CreateStreamOnHGlobal(HGLOBAL block, BOOL delete_on_release, IStream** stream);
+PLATFORM_API HRESULT CreateStreamOnHGlobal(HGLOBAL block, BOOL delete_on_release, IStream** stream);
 
 // The block under a stream made by CreateStreamOnHGlobal.
-KVWIN_API HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* block);
+PLATFORM_API HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* block);
 
-}  // namespace kvwin
+}  // namespace platform

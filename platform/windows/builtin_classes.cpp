@@ -4,7 +4,7 @@
 
 #include "platform/windows/window_class_registry.h"
 
-namespace kvwin {
+namespace platform {
 
 void EnsureBuiltInClasses() {
   static std::once_flag once;
@@ -29,4 +29,4 @@ void EnsureBuiltInClasses() {
   });
 }
 
-}  // namespace kvwin
+}  // namespace platform

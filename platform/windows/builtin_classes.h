@@ -4,7 +4,7 @@
 
 #include "platform/windows/user_api.h"
 
-namespace kvwin {
+namespace platform {
 
 void EnsureBuiltInClasses();
 
@@ -13,7 +13,7 @@ LRESULT DialogButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT FileDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 constexpr const char* kEditClassName = "EDIT";
-constexpr const char* kDialogButtonClassName = "KVWIN_BUTTON";
-constexpr const char* kFileDialogClassName = "KVWIN_FILEDIALOG";
+constexpr const char* kDialogButtonClassName = "PLATFORM_BUTTON";
+constexpr const char* kFileDialogClassName = "PLATFORM_FILEDIALOG";
 
-}  // namespace kvwin
+}  // namespace platform

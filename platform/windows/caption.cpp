@@ -5,7 +5,7 @@
 #include "platform/gdi/text_render.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 constexpr int kCloseBoxSize = 14;
@@ -80,4 +80,4 @@ void ToggleCollapsed(HWND hwnd) {
   ApplyWindowRect(w, r, true);
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 #include "platform/windows/user_api.h"
 
-namespace kvwin {
+namespace platform {
 
 struct WindowObject;
 
@@ -20,4 +20,4 @@ LRESULT CaptionHitTest(const WindowObject& w, POINT screen);
 void DrawCaption(cairo_t* cr, const WindowObject& w, int x, int y);
 void ToggleCollapsed(HWND hwnd);
 
-}  // namespace kvwin
+}  // namespace platform

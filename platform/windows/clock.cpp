@@ -6,7 +6,7 @@
 #include "platform/backends/backend_control.h"
 #include "platform/windows/user_api.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 std::atomic<bool> g_manual{true};
@@ -32,4 +32,4 @@ void AdvanceClock(DWORD ms) { ClockAdvance(ms); }
 
 DWORD GetTickCount() { return static_cast<DWORD>(ClockNowMs()); }
 
-}  // namespace kvwin
+}  // namespace platform

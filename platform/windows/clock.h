@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-namespace kvwin {
+namespace platform {
 
 std::uint64_t ClockNowMs();
 void ClockUseManual(bool manual);
 bool ClockIsManual();
 void ClockAdvance(std::uint64_t ms);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include "platform/windows/input_state.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WindowPtr w = FindWindowObject(hwnd);
@@ -63,4 +63,4 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-}  // namespace kvwin
+}  // namespace platform

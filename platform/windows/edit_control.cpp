@@ -10,7 +10,7 @@
 #include "platform/windows/builtin_classes.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 constexpr std::size_t kDefaultLimit = 30000;
@@ -241,4 +241,4 @@ LRESULT EditWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -2,7 +2,7 @@
 #include "platform/windows/input_state.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 
 HWND SetCapture(HWND hwnd) {
   InputState& in = Input();
@@ -74,4 +74,4 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 HCURSOR GetCursor() { return Input().cursor; }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 #include "platform/windows/message_queue.h"
 
-namespace kvwin {
+namespace platform {
 
 struct InputState {
   POINT pointer{-32000, -32000};
@@ -62,4 +62,4 @@ std::int64_t NextHoverDelay();
 void ForgetWindowInput(HWND hwnd);
 void ReleaseInputFromDyingWindows();
 
-}  // namespace kvwin
+}  // namespace platform

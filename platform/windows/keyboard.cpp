@@ -6,7 +6,7 @@
 #include "platform/windows/input_state.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 int GenericKey(int vk) {
@@ -201,4 +201,4 @@ void InjectKey(int vk, BOOL down) { RouteKey(vk, down != FALSE, 0); }
 
 void InjectChar(char ch) { RouteChar(ch); }
 
-}  // namespace kvwin
+}  // namespace platform

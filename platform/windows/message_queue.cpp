@@ -8,7 +8,7 @@
 #include "platform/windows/timers.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 thread_local std::shared_ptr<MessageQueue> t_queue;
@@ -208,4 +208,4 @@ int ProcessPendingMessages() {
   return count;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -13,7 +13,7 @@
 
 #include "platform/windows/user_api.h"
 
-namespace kvwin {
+namespace platform {
 
 struct QueuedMessage {
   MSG msg{};
@@ -55,4 +55,4 @@ std::shared_ptr<MessageQueue> CurrentThreadQueue();
 // Queues an input message for the window's thread.
 void PostInputMessage(HWND hwnd, const QueuedMessage& message);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "platform/win_types.h"
 
-namespace kvwin {
+namespace platform {
 
 // Window messages.
 constexpr UINT WM_NULL = 0x0000;
@@ -326,4 +326,4 @@ constexpr DWORD OBJ_MEMDC = 10;
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 constexpr int LF_FACESIZE = 32;
 
-}  // namespace kvwin
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/gdi/gdi_internal.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 RECT Intersect(const RECT& a, const RECT& b) {
@@ -109,4 +109,4 @@ bool TakePendingPaint(MessageQueue& queue, HWND filter, MSG* out) {
   return false;
 }
 
-}  // namespace kvwin
+}  // namespace platform

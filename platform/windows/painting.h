@@ -3,9 +3,9 @@
 
 #include "platform/windows/message_queue.h"
 
-namespace kvwin {
+namespace platform {
 
 // The first shown window of the queue with a pending update area.
 bool TakePendingPaint(MessageQueue& queue, HWND filter, MSG* out);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include "platform/windows/input_state.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 constexpr UINT kDoubleClickMs = 500;
@@ -314,4 +314,4 @@ void InjectButton(int button, BOOL down) { RouteButton(button, down != FALSE); }
 
 void InjectWheel(int delta) { RouteWheel(delta); }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/windows/clock.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 UINT_PTR g_nextThreadTimerId = 1;
@@ -89,4 +89,4 @@ std::int64_t NextTimerDelay(const MessageQueue& queue) {
   return best;
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -6,11 +6,11 @@
 
 #include "platform/windows/message_queue.h"
 
-namespace kvwin {
+namespace platform {
 
 bool TakeDueTimer(MessageQueue& queue, HWND filter, bool remove, MSG* out);
 // Milliseconds until the queue's next timer is due (0 when one is due), or -1.
 std::int64_t NextTimerDelay(const MessageQueue& queue);
 void KillWindowTimers(HWND hwnd);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include "platform/win_types.h"
 #include "platform/windows/messages.h"
 
-namespace kvwin {
+namespace platform {
 
 using LONG_PTR = std::intptr_t;
 using HANDLE = void*;
@@ -90,78 +90,78 @@ constexpr int GET_KEYSTATE_WPARAM(WPARAM wp) { return LOWORD(wp); }
 
 // Window classes. Class names are process-wide and compared without regard
 // to case; a second registration of a registered name fails.
-KVWIN_API ATOM RegisterClassExA(const WNDCLASSEXA* wc);
-KVWIN_API BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
-KVWIN_API BOOL GetClassInfoExA(HINSTANCE instance, LPCSTR className, WNDCLASSEXA* out);
+PLATFORM_API ATOM RegisterClassExA(const WNDCLASSEXA* wc);
+PLATFORM_API BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
+PLATFORM_API BOOL GetClassInfoExA(HINSTANCE instance, LPCSTR className, WNDCLASSEXA* out);
 
 // Windows.
-KVWIN_API HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+PLATFORM_API HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                                int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                                void* param);
-KVWIN_API BOOL DestroyWindow(HWND hwnd);
-KVWIN_API BOOL IsWindow(HWND hwnd);
-KVWIN_API HWND GetParent(HWND hwnd);
-KVWIN_API HWND GetAncestor(HWND hwnd, UINT flags);  // GA_PARENT, GA_ROOT
-KVWIN_API LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
-KVWIN_API LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
-KVWIN_API LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-KVWIN_API BOOL SetPropA(HWND hwnd, LPCSTR name, HANDLE data);
-KVWIN_API HANDLE GetPropA(HWND hwnd, LPCSTR name);
-KVWIN_API HANDLE RemovePropA(HWND hwnd, LPCSTR name);
-KVWIN_API BOOL ShowWindow(HWND hwnd, int cmdShow);
-KVWIN_API BOOL IsWindowVisible(HWND hwnd);
-KVWIN_API BOOL EnableWindow(HWND hwnd, BOOL enable);
-KVWIN_API BOOL IsWindowEnabled(HWND hwnd);
-KVWIN_API BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-KVWIN_API BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-KVWIN_API BOOL BringWindowToTop(HWND hwnd);
-KVWIN_API BOOL GetClientRect(HWND hwnd, RECT* rect);
-KVWIN_API BOOL GetWindowRect(HWND hwnd, RECT* rect);
-KVWIN_API BOOL ScreenToClient(HWND hwnd, POINT* point);
-KVWIN_API BOOL ClientToScreen(HWND hwnd, POINT* point);
-KVWIN_API BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
-KVWIN_API int GetWindowTextA(HWND hwnd, LPSTR buffer, int maxCount);
-KVWIN_API int GetWindowTextLengthA(HWND hwnd);
-KVWIN_API HWND WindowFromPoint(POINT screen);
-KVWIN_API int GetSystemMetrics(int index);
+PLATFORM_API BOOL DestroyWindow(HWND hwnd);
+PLATFORM_API BOOL IsWindow(HWND hwnd);
+PLATFORM_API HWND GetParent(HWND hwnd);
+PLATFORM_API HWND GetAncestor(HWND hwnd, UINT flags);  // GA_PARENT, GA_ROOT
+PLATFORM_API LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
+PLATFORM_API LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
+PLATFORM_API LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+PLATFORM_API BOOL SetPropA(HWND hwnd, LPCSTR name, HANDLE data);
+PLATFORM_API HANDLE GetPropA(HWND hwnd, LPCSTR name);
+PLATFORM_API HANDLE RemovePropA(HWND hwnd, LPCSTR name);
+PLATFORM_API BOOL ShowWindow(HWND hwnd, int cmdShow);
+PLATFORM_API BOOL IsWindowVisible(HWND hwnd);
+PLATFORM_API BOOL EnableWindow(HWND hwnd, BOOL enable);
+PLATFORM_API BOOL IsWindowEnabled(HWND hwnd);
+PLATFORM_API BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+PLATFORM_API BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+PLATFORM_API BOOL BringWindowToTop(HWND hwnd);
+PLATFORM_API BOOL GetClientRect(HWND hwnd, RECT* rect);
+PLATFORM_API BOOL GetWindowRect(HWND hwnd, RECT* rect);
+PLATFORM_API BOOL ScreenToClient(HWND hwnd, POINT* point);
+PLATFORM_API BOOL ClientToScreen(HWND hwnd, POINT* point);
+PLATFORM_API BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
+PLATFORM_API int GetWindowTextA(HWND hwnd, LPSTR buffer, int maxCount);
+PLATFORM_API int GetWindowTextLengthA(HWND hwnd);
+PLATFORM_API HWND WindowFromPoint(POINT screen);
+PLATFORM_API int GetSystemMetrics(int index);
 
 // Messages. PostMessageA may be called from any thread.
-KVWIN_API BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-KVWIN_API LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-KVWIN_API BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
-KVWIN_API BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
-KVWIN_API LRESULT DispatchMessageA(const MSG* msg);
-KVWIN_API BOOL TranslateMessage(const MSG* msg);
-KVWIN_API void PostQuitMessage(int exitCode);
-KVWIN_API LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+PLATFORM_API BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+PLATFORM_API LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+PLATFORM_API BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+PLATFORM_API BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
+PLATFORM_API LRESULT DispatchMessageA(const MSG* msg);
+PLATFORM_API BOOL TranslateMessage(const MSG* msg);
+PLATFORM_API void PostQuitMessage(int exitCode);
+PLATFORM_API LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Painting. The update area of a window is kept as one bounding rectangle.
-KVWIN_API BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
-KVWIN_API BOOL ValidateRect(HWND hwnd, const RECT* rect);
-KVWIN_API BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
-KVWIN_API BOOL UpdateWindow(HWND hwnd);
-KVWIN_API HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
-KVWIN_API BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+PLATFORM_API BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+PLATFORM_API BOOL ValidateRect(HWND hwnd, const RECT* rect);
+PLATFORM_API BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
+PLATFORM_API BOOL UpdateWindow(HWND hwnd);
+PLATFORM_API HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+PLATFORM_API BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 
 // Timers, on the layer's clock.
-KVWIN_API UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
-KVWIN_API BOOL KillTimer(HWND hwnd, UINT_PTR id);
-KVWIN_API DWORD GetTickCount();
+PLATFORM_API UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
+PLATFORM_API BOOL KillTimer(HWND hwnd, UINT_PTR id);
+PLATFORM_API DWORD GetTickCount();
 
 // Input: capture, focus, tracking, key state, cursor.
-KVWIN_API HWND SetCapture(HWND hwnd);
-KVWIN_API BOOL ReleaseCapture();
-KVWIN_API HWND GetCapture();
-KVWIN_API HWND SetFocus(HWND hwnd);
-KVWIN_API HWND GetFocus();
-KVWIN_API BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);
-KVWIN_API SHORT GetKeyState(int vk);
-KVWIN_API SHORT GetAsyncKeyState(int vk);
-KVWIN_API UINT GetDoubleClickTime();
-KVWIN_API BOOL GetCursorPos(POINT* point);
-KVWIN_API HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
-KVWIN_API HCURSOR SetCursor(HCURSOR cursor);
-KVWIN_API HCURSOR GetCursor();
+PLATFORM_API HWND SetCapture(HWND hwnd);
+PLATFORM_API BOOL ReleaseCapture();
+PLATFORM_API HWND GetCapture();
+PLATFORM_API HWND SetFocus(HWND hwnd);
+PLATFORM_API HWND GetFocus();
+PLATFORM_API BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);
+PLATFORM_API SHORT GetKeyState(int vk);
+PLATFORM_API SHORT GetAsyncKeyState(int vk);
+PLATFORM_API UINT GetDoubleClickTime();
+PLATFORM_API BOOL GetCursorPos(POINT* point);
+PLATFORM_API HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+PLATFORM_API HCURSOR SetCursor(HCURSOR cursor);
+PLATFORM_API HCURSOR GetCursor();
 
 // The unsuffixed names the widgets use.
 inline LONG_PTR GetWindowLongPtr(HWND h, int i) { return GetWindowLongPtrA(h, i); }
@@ -174,4 +174,4 @@ inline LRESULT SendMessage(HWND h, UINT m, WPARAM w, LPARAM l) { return SendMess
 inline LRESULT DefWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 inline BOOL GetClassInfoEx(HINSTANCE i, LPCSTR n, WNDCLASSEXA* o) { return GetClassInfoExA(i, n, o); }
 
-}  // namespace kvwin
+}  // namespace platform

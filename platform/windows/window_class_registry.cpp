@@ -7,7 +7,7 @@
 
 #include "platform/windows/builtin_classes.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct Registry {
@@ -125,4 +125,4 @@ BOOL GetClassInfoExA(HINSTANCE /*instance*/, LPCSTR className, WNDCLASSEXA* out)
   return TRUE;
 }
 
-}  // namespace kvwin
+}  // namespace platform

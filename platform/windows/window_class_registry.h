@@ -8,7 +8,7 @@
 
 #include "platform/windows/user_api.h"
 
-namespace kvwin {
+namespace platform {
 
 struct WindowClass {
   std::string name;
@@ -30,4 +30,4 @@ void RegisterBuiltInClass(const WNDCLASSEXA& wc);
 // Live windows of each class, so that a class in use cannot be unregistered.
 void CountClassWindow(const std::string& name, int delta);
 
-}  // namespace kvwin
+}  // namespace platform

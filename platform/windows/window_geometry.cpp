@@ -5,7 +5,7 @@
 #include "platform/windows/caption.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 std::vector<HWND>* SiblingList(const WindowObject& w, std::vector<HWND>& topLevelCopy) {
@@ -110,4 +110,4 @@ int GetSystemMetrics(int index) {
   }
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -10,7 +10,7 @@
 #include "platform/windows/timers.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 struct WindowTable {
@@ -290,4 +290,4 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
   return TopLevelOf(hwnd);
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -13,7 +13,7 @@
 #include "platform/windows/user_api.h"
 #include "platform/windows/window_class_registry.h"
 
-namespace kvwin {
+namespace platform {
 
 class MessageQueue;
 
@@ -88,4 +88,4 @@ LRESULT DeliverMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Applies a new outer rectangle (and Z-order), sending WM_SIZE / WM_MOVE.
 void ApplyWindowRect(const WindowPtr& w, const RECT& rect, bool redraw);
 
-}  // namespace kvwin
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/backends/presentation_backend.h"
 #include "platform/windows/window_object.h"
 
-namespace kvwin {
+namespace platform {
 namespace {
 
 std::string PropKey(const char* name) {
@@ -166,4 +166,4 @@ int GetWindowTextLengthA(HWND hwnd) {
   return static_cast<int>(DeliverMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
-}  // namespace kvwin
+}  // namespace platform

@@ -184,7 +184,7 @@ TEST_F(GraphCurvesTest, SpectrumToggleRunsTheAnalyserOnTimerOneWhileTheEffectRun
   ClickToggle(Toggle::kToggleSpectrum);
   EXPECT_EQ(display().analyser().timerRunning(), 1);
   EXPECT_EQ(display().graph().Curve(kSlotFft1).count, 0);
-  kvwin::AdvanceClock(125);
+  platform::AdvanceClock(125);
   Pump();
   EXPECT_EQ(display().graph().Curve(kSlotFft1).count, 139) << "one tick drew the band spectra";
   display().OnEffectStop();

@@ -59,7 +59,7 @@ class SpectrumWindowTest : public graph_test::GraphWindowTest {
   }
   void Ticks(int count) {
     for (int n = 0; n < count; ++n) {
-      kvwin::AdvanceClock(kAnalyserPeriodMs);
+      platform::AdvanceClock(kAnalyserPeriodMs);
       Pump();
     }
   }

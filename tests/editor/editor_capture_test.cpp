@@ -24,24 +24,24 @@ struct CaptureCase {
 class EditorCaptureTest : public EditorTest, public ::testing::WithParamInterface<CaptureCase> {
  protected:
   // Where the grip is pressed, in editor client coordinates.
-  kvwin::POINT GripPoint(Grip grip) {
+  platform::POINT GripPoint(Grip grip) {
     switch (grip) {
       case Grip::kKnob: {
         // Band 1's high knob (87, 197, 28 x 28) at 400 Hz: the dot on its
         // circle of radius 10 around (101, 211).
         const double t = std::log10(400.0 / 5.0) / std::log10(22000.0 / 5.0);
         const double angle = kPi / 6 + t * (5 * kPi / 3);
-        return kvwin::POINT{static_cast<int>(101 - 10 * std::sin(angle)),
+        return platform::POINT{static_cast<int>(101 - 10 * std::sin(angle)),
                             static_cast<int>(211 + 10 * std::cos(angle))};
       }
       case Grip::kSlider:
-        return kvwin::POINT{70, 212};  // band 1's thumb at 0 dB
+        return platform::POINT{70, 212};  // band 1's thumb at 0 dB
       case Grip::kMarker: {
         const trivo::Marker& m = editor().display()->markers().marker(1);  // H1
-        return kvwin::POINT{11 + m.x, 22 + m.y};
+        return platform::POINT{11 + m.x, 22 + m.y};
       }
     }
-    return kvwin::POINT{0, 0};
+    return platform::POINT{0, 0};
   }
   // The value the grip moves.
   double Value(Grip grip) {
@@ -63,13 +63,13 @@ class EditorCaptureTest : public EditorTest, public ::testing::WithParamInterfac
 TEST_P(EditorCaptureTest, DragEndsWhenTheCaptureGoes) {
   const CaptureCase& c = GetParam();
   if (c.grip == Grip::kMarker) {
-    kvwin::RECT r{};
-    kvwin::GetWindowRect(editor().display()->toggle(trivo::DisplayCrossover::kToggleShow).window(), &r);
-    kvwin::POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    kvwin::ScreenToClient(EditorWindow(), &centre);
+    platform::RECT r{};
+    platform::GetWindowRect(editor().display()->toggle(trivo::DisplayCrossover::kToggleShow).window(), &r);
+    platform::POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    platform::ScreenToClient(EditorWindow(), &centre);
     Click(centre.x, centre.y);  // markers shown
   }
-  const kvwin::POINT at = GripPoint(c.grip);
+  const platform::POINT at = GripPoint(c.grip);
   Press(at.x, at.y);
   ASSERT_TRUE(Dragging(c.grip));
   const double before = Value(c.grip);
@@ -80,22 +80,22 @@ TEST_P(EditorCaptureTest, DragEndsWhenTheCaptureGoes) {
     case Loss::kAnotherWindowCaptures: {
       // The host's window takes the mouse while the button is still down,
       // then lets it go again.
-      kvwin::SetCapture(hostWindow);
+      platform::SetCapture(hostWindow);
       Pump();
-      kvwin::ReleaseCapture();
+      platform::ReleaseCapture();
       Pump();
       break;
     }
     case Loss::kReleaseUnseen: {
       // The button is up (released over another application), and the next
       // move the dragging window sees carries no button.
-      const kvwin::HWND dragging = kvwin::GetCapture();
+      const platform::HWND dragging = platform::GetCapture();
       ASSERT_NE(dragging, nullptr);
-      kvwin::POINT p{at.x + 6, at.y - 8};
-      kvwin::ClientToScreen(EditorWindow(), &p);
-      kvwin::ScreenToClient(dragging, &p);
-      kvwin::PostMessageA(dragging, kvwin::WM_MOUSEMOVE, 0,
-                          kvwin::MAKELPARAM(static_cast<kvwin::WORD>(p.x), static_cast<kvwin::WORD>(p.y)));
+      platform::POINT p{at.x + 6, at.y - 8};
+      platform::ClientToScreen(EditorWindow(), &p);
+      platform::ScreenToClient(dragging, &p);
+      platform::PostMessageA(dragging, platform::WM_MOUSEMOVE, 0,
+                          platform::MAKELPARAM(static_cast<platform::WORD>(p.x), static_cast<platform::WORD>(p.y)));
       Pump();
       break;
     }

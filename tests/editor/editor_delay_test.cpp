@@ -22,7 +22,7 @@ class EditorDelayTest : public EditorTest {
   void Commit(int b, const char* typed) {
     Click(kFieldX[b] + 9, 266);
     TypeText(typed);
-    Key(kvwin::VK_RETURN);
+    Key(platform::VK_RETURN);
   }
 };
 

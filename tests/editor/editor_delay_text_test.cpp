@@ -30,7 +30,7 @@ class EditorDelayFieldTest : public EditorTest {
   void Type(int b, const char* text) {
     Click(kFieldX[b] + 9, 266);
     TypeText(text);
-    Key(kvwin::VK_RETURN);
+    Key(platform::VK_RETURN);
   }
   // Focus on the editor, away from every control, then the pointer over `x, y`.
   void PointAt(int x, int y) {
@@ -214,7 +214,7 @@ TEST_P(EditorWheelTest, WheelStepsTheControlUnderThePointer) {
     EXPECT_EQ(Band(0, 0).gainDb, 0.0);
   } else {
     EXPECT_EQ(Band(0, 1).delaySamples - before, c.change);
-    EXPECT_FALSE(kvwin::IsWindowVisible(Field(1).edit_control())) << "the field stays closed";
+    EXPECT_FALSE(platform::IsWindowVisible(Field(1).edit_control())) << "the field stays closed";
     char text[16];
     const double shown = c.target == Target::kDelayMs ? Band(0, 1).delaySamples * 1000.0 / kRate
                                                       : Band(0, 1).delaySamples;
@@ -228,12 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
     Turns, EditorWheelTest,
     ::testing::Values(WheelCase{"DelayUp", Target::kDelaySamples, 120, 0, 1},
                       WheelCase{"DelayDownTwoNotches", Target::kDelaySamples, -240, 0, -2},
-                      WheelCase{"DelayUpWithControl", Target::kDelaySamples, 120, kvwin::VK_CONTROL, 4},
-                      WheelCase{"DelayUpWithShift", Target::kDelaySamples, 120, kvwin::VK_SHIFT, 8},
+                      WheelCase{"DelayUpWithControl", Target::kDelaySamples, 120, platform::VK_CONTROL, 4},
+                      WheelCase{"DelayUpWithShift", Target::kDelaySamples, 120, platform::VK_SHIFT, 8},
                       WheelCase{"MillisecondsUpOneSample", Target::kDelayMs, 120, 0, 1},
-                      WheelCase{"MillisecondsDownWithShift", Target::kDelayMs, -120, kvwin::VK_SHIFT, -8},
+                      WheelCase{"MillisecondsDownWithShift", Target::kDelayMs, -120, platform::VK_SHIFT, -8},
                       WheelCase{"SliderUp", Target::kGainSlider, 120, 0, 1},
-                      WheelCase{"SliderDownWithShift", Target::kGainSlider, -120, kvwin::VK_SHIFT, -8}),
+                      WheelCase{"SliderDownWithShift", Target::kGainSlider, -120, platform::VK_SHIFT, -8}),
     [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

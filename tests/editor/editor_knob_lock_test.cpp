@@ -98,11 +98,11 @@ TEST_P(EditorKnobGestureTest, TurnsBand2LowKnob) {
   Click(150, 200);  // band 2's f1 square, off the dot: selected
   switch (GetParam().gesture) {
     case Gesture::kWheelUp:
-      kvwin::InjectWheel(120);
+      platform::InjectWheel(120);
       Pump();
       break;
     case Gesture::kArrowDown:
-      Key(kvwin::VK_DOWN);
+      Key(platform::VK_DOWN);
       break;
     case Gesture::kDoubleClick:  // the second press comes at once
       Press(150, 200);

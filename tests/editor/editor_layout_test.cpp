@@ -8,11 +8,11 @@ namespace {
 class EditorLayoutTest : public EditorTest {};
 
 TEST_F(EditorLayoutTest, ClientAreaIsTheBackgroundWhateverTheRectangle) {
-  for (const kvwin::RECT& rect :
-       {kvwin::RECT{0, 0, 519, 391}, kvwin::RECT{40, 30, 140, 90}, kvwin::RECT{0, 0, 900, 700}}) {
+  for (const platform::RECT& rect :
+       {platform::RECT{0, 0, 519, 391}, platform::RECT{40, 30, 140, 90}, platform::RECT{0, 0, 900, 700}}) {
     Build(kRate, rect);
-    kvwin::RECT client{};
-    kvwin::GetClientRect(EditorWindow(), &client);
+    platform::RECT client{};
+    platform::GetClientRect(EditorWindow(), &client);
     EXPECT_EQ(client.right - client.left, 513) << rect.right;
     EXPECT_EQ(client.bottom - client.top, 365) << rect.right;
   }

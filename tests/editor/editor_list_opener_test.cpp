@@ -30,11 +30,11 @@ class EditorListOpenerTest : public EditorTest, public ::testing::WithParamInter
     const trivo::BandControls& bc = editor().controls().bands[0];
     return o == Opener::kPrototypeArrow ? *bc.prototypeList : *bc.slopeList;
   }
-  kvwin::POINT OpenerPoint(Opener o) {
-    return o == Opener::kPrototypeArrow ? kvwin::POINT{22, 267} : kvwin::POINT{64, 264};
+  platform::POINT OpenerPoint(Opener o) {
+    return o == Opener::kPrototypeArrow ? platform::POINT{22, 267} : platform::POINT{64, 264};
   }
   int ListX(Opener o) { return o == Opener::kPrototypeArrow ? 18 : 62; }
-  bool Visible(Opener o) { return kvwin::IsWindowVisible(List(o).window()) != 0; }
+  bool Visible(Opener o) { return platform::IsWindowVisible(List(o).window()) != 0; }
   // Rows painted in the highlight colour, as the list shows on screen.
   int LitRows(Opener o) {
     int lit = 0;
@@ -51,21 +51,21 @@ class EditorListOpenerTest : public EditorTest, public ::testing::WithParamInter
 
 TEST_P(EditorListOpenerTest, FirstClickOnTheOpenerOpensAClosedList) {
   const OpenerCase& c = GetParam();
-  const kvwin::POINT opener = OpenerPoint(c.opener);
+  const platform::POINT opener = OpenerPoint(c.opener);
   Click(opener.x, opener.y);
   ASSERT_TRUE(Visible(c.opener));
 
   switch (c.closing) {
     case Closing::kEscape:
-      Key(kvwin::VK_ESCAPE);
+      Key(platform::VK_ESCAPE);
       break;
     case Closing::kEnterOnNothing:
-      Key(kvwin::VK_RETURN);
+      Key(platform::VK_RETURN);
       break;
     case Closing::kKeyboardChoice:
-      Key(kvwin::VK_DOWN);
-      Key(kvwin::VK_DOWN);
-      Key(kvwin::VK_RETURN);
+      Key(platform::VK_DOWN);
+      Key(platform::VK_DOWN);
+      Key(platform::VK_RETURN);
       break;
     case Closing::kPointerChoice:
       Click(ListX(c.opener) + 20, kListTop + kRowHeight + kRowHeight / 2);  // row 1
@@ -81,7 +81,7 @@ TEST_P(EditorListOpenerTest, FirstClickOnTheOpenerOpensAClosedList) {
   EXPECT_TRUE(Visible(c.opener)) << "the first click opens it";
   EXPECT_EQ(LitRows(c.opener), 0) << "nothing lit after reopening";
   EXPECT_EQ(List(c.opener).highlighted_row(), -1);
-  Key(kvwin::VK_RETURN);
+  Key(platform::VK_RETURN);
   EXPECT_EQ(Setting(c.opener), chosen) << "Enter with nothing lit picks nothing";
   EXPECT_FALSE(Visible(c.opener));
 

@@ -14,7 +14,7 @@ constexpr int kRowHeight = 14;
 class EditorListTest : public EditorTest {
  protected:
   const trivo::BandControls& Controls(int b) { return editor().controls().bands[b]; }
-  bool Visible(const trivo::KVListBox* list) { return kvwin::IsWindowVisible(list->window()) != 0; }
+  bool Visible(const trivo::KVListBox* list) { return platform::IsWindowVisible(list->window()) != 0; }
   int RowY(int row) { return kListTop + row * kRowHeight + kRowHeight / 2; }
 };
 
@@ -60,7 +60,7 @@ TEST_F(EditorListTest, ClickingTheOpenerAgainClosesTheListWithoutAChange) {
     EXPECT_FALSE(Visible(o.list)) << o.x;
     Click(o.x, o.y);
     EXPECT_TRUE(Visible(o.list)) << "a third click opens it again " << o.x;
-    Key(kvwin::VK_ESCAPE);
+    Key(platform::VK_ESCAPE);
     EXPECT_FALSE(Visible(o.list)) << o.x;
   }
   EXPECT_EQ(Band(0, 0).prototype, trivo::kLinkwitzRiley);
@@ -94,13 +94,13 @@ TEST_F(EditorTest, HintsShowWhileThePointerIsOverAUnitLabelOrASlopeLine) {
 
 TEST_F(EditorTest, ClosingHidesTheEditorAndShowingBringsItBack) {
   const Pixels shown = Client();
-  kvwin::SendMessageA(EditorWindow(), kvwin::WM_CLOSE, 0, 0);
+  platform::SendMessageA(EditorWindow(), platform::WM_CLOSE, 0, 0);
   Pump();
-  ASSERT_TRUE(kvwin::IsWindow(EditorWindow()));
-  EXPECT_FALSE(kvwin::IsWindowVisible(EditorWindow()));
+  ASSERT_TRUE(platform::IsWindow(EditorWindow()));
+  EXPECT_FALSE(platform::IsWindowVisible(EditorWindow()));
   EXPECT_EQ(editor().display()->analyser().analysisPaused(), 1);
 
-  kvwin::ShowWindow(EditorWindow(), kvwin::SW_SHOW);
+  platform::ShowWindow(EditorWindow(), platform::SW_SHOW);
   EXPECT_EQ(editor().display()->analyser().analysisPaused(), 0);
   EXPECT_EQ(DifferingPixels(Client(), shown), 0);
 }

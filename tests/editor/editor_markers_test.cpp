@@ -33,16 +33,16 @@ class EditorMarkerTest : public EditorTest {
     ClickWindow(editor().display()->toggle(trivo::DisplayCrossover::kToggleShow).window());
     ASSERT_TRUE(editor().display()->ToggleOn(trivo::DisplayCrossover::kToggleShow));
   }
-  void ClickWindow(kvwin::HWND w) {
-    kvwin::RECT r{};
-    kvwin::GetWindowRect(w, &r);
-    kvwin::POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    kvwin::ScreenToClient(EditorWindow(), &centre);
+  void ClickWindow(platform::HWND w) {
+    platform::RECT r{};
+    platform::GetWindowRect(w, &r);
+    platform::POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    platform::ScreenToClient(EditorWindow(), &centre);
     Click(centre.x, centre.y);
   }
   const trivo::Marker& Marker(int m) { return editor().display()->markers().marker(m); }
   // Where marker m is drawn, in editor client coordinates.
-  kvwin::POINT At(int m) { return kvwin::POINT{kDisplayX + Marker(m).x, kDisplayY + Marker(m).y}; }
+  platform::POINT At(int m) { return platform::POINT{kDisplayX + Marker(m).x, kDisplayY + Marker(m).y}; }
   std::string ReadOut() { return editor().display()->readOut().Text(); }
   double Edge(int m) { return m % 2 == 0 ? Band(0, m / 2).lowFreq : Band(0, m / 2).highFreq; }
 };
@@ -71,7 +71,7 @@ TEST_P(EditorMarkerDragTest, OnlyTheValueWhosePixelMovedChanges) {
   editor().display()->RecomputeResponse();
   const double hzBefore = Edge(c.marker);
   const double gainBefore = Band(0, b).gainDb;
-  const kvwin::POINT start = At(c.marker);
+  const platform::POINT start = At(c.marker);
 
   Press(start.x + 1, start.y + 1);
   ASSERT_EQ(editor().display()->markers().dragged(), c.marker);
@@ -119,7 +119,7 @@ TEST_P(EditorMarkerOverlapTest, TheMarkerNamedIsTheMarkerGrabbed) {
   editor().display()->RecomputeResponse();
   ASSERT_EQ(Marker(kH1).x, Marker(kL2).x);
   ASSERT_EQ(Marker(kH1).y, Marker(kL2).y);
-  const kvwin::POINT at = At(kH1);
+  const platform::POINT at = At(kH1);
 
   MoveTo(at.x + c.dx, at.y + c.dy);
   const int hovered = editor().display()->markers().hovered();
@@ -188,7 +188,7 @@ TEST_P(EditorMarkerEdgeTest, MarkerBeyondThePlotIsSeenAndGrabbedOnItsEdge) {
     EXPECT_EQ(m.y, c.expectedY);
   }
 
-  const kvwin::POINT at = At(c.marker);
+  const platform::POINT at = At(c.marker);
   EXPECT_EQ(ClientRegion(at.x, at.y, 1, 1).At(0, 0), kMarkerRgb) << "drawn where it is";
   Press(at.x, at.y);
   EXPECT_EQ(editor().display()->markers().dragged(), c.marker) << "grabbed where it is drawn";
@@ -223,7 +223,7 @@ TEST_P(EditorFrequencyRoundingTest, ReadOutAndHintNameTheEdgeAlike) {
   crossover().DesignBandFilters();
   editor().display()->RecomputeResponse();
   EXPECT_STREQ(editor().controls().bands[0].highFreqReadout->text(), c.label);
-  const kvwin::POINT at = At(kH1);
+  const platform::POINT at = At(kH1);
   MoveTo(at.x, at.y);
   ASSERT_EQ(editor().display()->markers().hovered(), kH1);
   char expected[128];
@@ -266,7 +266,7 @@ TEST_P(EditorRateZeroTest, EveryMappingIsDefined) {
     case Action::kDragMarker:
       for (int m = 0; m < trivo::kMarkerCount; ++m) {
         if (!Marker(m).shown) continue;
-        const kvwin::POINT at = At(m);
+        const platform::POINT at = At(m);
         Press(at.x, at.y);
         MoveTo(at.x + 50, at.y - 30);
         MoveTo(at.x - 400, at.y + 200);
@@ -281,7 +281,7 @@ TEST_P(EditorRateZeroTest, EveryMappingIsDefined) {
       Click(101 + 8, 266);  // band 1's unit to milliseconds
       Click(83 + 9, 266);
       TypeText("12.5");
-      Key(kvwin::VK_RETURN);
+      Key(platform::VK_RETURN);
       MoveTo(92, 266);
       Wheel(120);
       break;

@@ -20,7 +20,7 @@ TEST_F(EditorTest, BandGainParameterMovesTheSliderAndItsText) {
   crossover().SetParameter(8, &gain);
 
   const Pixels slider = Reference(
-      [](kvwin::HWND parent) {
+      [](platform::HWND parent) {
         auto s = std::make_shared<trivo::ImageSlider>(0, parent, 59, 0, 0, 21, 56, 129, 9, 8, 12,
                                                       49, -18.0f, 18.0f);
         s->SetValue(6.0f);
@@ -31,7 +31,7 @@ TEST_F(EditorTest, BandGainParameterMovesTheSliderAndItsText) {
   EXPECT_NE(shown, before);
   EXPECT_EQ(DifferingPixels(shown, slider), 0);
   const ReadoutLook look = GainReadout(0);
-  const Pixels text = Reference([&](kvwin::HWND p) { return MakeReadout(p, look, "6.0"); },
+  const Pixels text = Reference([&](platform::HWND p) { return MakeReadout(p, look, "6.0"); },
                                 look.left, look.top, 17, 12);
   EXPECT_EQ(DifferingPixels(ClientRegion(look.left, look.top, 17, 12), text), 0);
 }
@@ -68,7 +68,7 @@ TEST_P(EditorMirrorTest, ParameterRewritesTheReadout) {
 
   const ReadoutLook& look = c.look;
   const int w = look.right - look.left, h = look.bottom - look.top;
-  const Pixels expected = Reference([&](kvwin::HWND p) { return MakeReadout(p, look, c.text); },
+  const Pixels expected = Reference([&](platform::HWND p) { return MakeReadout(p, look, c.text); },
                                     look.left, look.top, w, h);
   EXPECT_EQ(DifferingPixels(ClientRegion(look.left, look.top, w, h), expected), 0);
 }
@@ -102,8 +102,8 @@ TEST_P(SlopeListSizeTest, FollowsThePrototype) {
         trivo::kAlone);
     crossover().SetPrototype(0, b, GetParam().prototype, trivo::kAlone);
     const trivo::KVListBox& list = *editor().controls().bands[b].slopeList;
-    kvwin::RECT r{};
-    kvwin::GetClientRect(list.window(), &r);
+    platform::RECT r{};
+    platform::GetClientRect(list.window(), &r);
     EXPECT_EQ(list.row_count(), GetParam().rows) << b;
     EXPECT_EQ(r.bottom, GetParam().height) << b;
     EXPECT_EQ(r.right, 60) << b;

@@ -101,9 +101,9 @@ TEST_P(NewInstanceTextTest, ShowsItsTextAsALoneReadoutWould) {
   const std::string text = GetParam().text;
   const int w = look.right - look.left, h = look.bottom - look.top;
   const Pixels expected =
-      Reference([&](kvwin::HWND parent) { return MakeReadout(parent, look, text); }, look.left,
+      Reference([&](platform::HWND parent) { return MakeReadout(parent, look, text); }, look.left,
                 look.top, w, h);
-  const Pixels blank = Reference([&](kvwin::HWND parent) { return MakeReadout(parent, look, ""); },
+  const Pixels blank = Reference([&](platform::HWND parent) { return MakeReadout(parent, look, ""); },
                                  look.left, look.top, w, h);
   ASSERT_NE(expected, blank) << "the text leaves ink";
   EXPECT_EQ(DifferingPixels(ClientRegion(look.left, look.top, w, h), expected), 0);
@@ -118,7 +118,7 @@ TEST_F(EditorTest, NewInstanceDelayFieldsShowZero) {
   for (int b = 0; b < 4; ++b) {
     const int x = kDelayFieldX[b];
     const Pixels expected = Reference(
-        [&](kvwin::HWND parent) { return MakeDelayField(parent, x, 262, x + 18, 272, "0"); }, x,
+        [&](platform::HWND parent) { return MakeDelayField(parent, x, 262, x + 18, 272, "0"); }, x,
         262, 18, 10);
     EXPECT_EQ(DifferingPixels(ClientRegion(x, 262, 18, 10), expected), 0) << "band " << b + 1;
   }
@@ -130,10 +130,10 @@ TEST_F(EditorTest, NewInstanceListsAreHiddenAndSized) {
     for (const trivo::KVListBox* list :
          {c.bands[b].prototypeList.get(), c.bands[b].slopeList.get()}) {
       ASSERT_NE(list, nullptr);
-      EXPECT_FALSE(kvwin::IsWindowVisible(list->window()));
+      EXPECT_FALSE(platform::IsWindowVisible(list->window()));
     }
-    kvwin::RECT r{};
-    kvwin::GetClientRect(c.bands[b].slopeList->window(), &r);
+    platform::RECT r{};
+    platform::GetClientRect(c.bands[b].slopeList->window(), &r);
     EXPECT_EQ(r.bottom, 56) << "four Linkwitz-Riley slopes";
     EXPECT_EQ(c.bands[b].prototypeList->row_count(), 3);
   }

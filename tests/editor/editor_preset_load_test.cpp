@@ -60,14 +60,14 @@ class EditorPresetLoadTest : public EditorTest, public ::testing::WithParamInter
 TEST_P(EditorPresetLoadTest, OnePresetButtonIsLitTheSelectedOne) {
   const LoadCase& c = GetParam();
   if (c.savedWith != 0) ClickPreset(c.savedWith);
-  kvwin::ScriptFileDialogAnswer(Path().c_str());
+  platform::ScriptFileDialogAnswer(Path().c_str());
   Click(477, 4);  // save
   ASSERT_TRUE(std::filesystem::exists(Path()));
 
   Build(kRate);  // a fresh editor
   if (c.selectedNow != 0) ClickPreset(c.selectedNow);
   ASSERT_EQ(Lit(), Only(c.selectedNow));
-  kvwin::ScriptFileDialogAnswer(Path().c_str());
+  platform::ScriptFileDialogAnswer(Path().c_str());
   Click(449, 4);  // load
 
   EXPECT_EQ(editor().uiState().selectedPreset, c.savedWith);

@@ -32,7 +32,7 @@ class EditorPresetTest : public EditorTest {
   }
   Pixels GainText(int b, const char* text) {
     const ReadoutLook look = GainReadout(b);
-    return Reference([&](kvwin::HWND p) { return MakeReadout(p, look, text); }, look.left, look.top,
+    return Reference([&](platform::HWND p) { return MakeReadout(p, look, text); }, look.left, look.top,
                      17, 12);
   }
   Pixels ShownGainText(int b) {
@@ -97,17 +97,17 @@ TEST_F(EditorSetupButtonsTest, SaveThenLoadRestoresTheSetupInTheModalBracket) {
   crossover().SetBandGain(0, 2, 5.5, trivo::kAlone);
   editor().uiState().delayInMs[3] = 1;
   const std::string path = (dir / "mix.dat").string();
-  kvwin::ScriptFileDialogAnswer(path.c_str());
+  platform::ScriptFileDialogAnswer(path.c_str());
   Click(477, 4);  // save
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 528768u);
-  EXPECT_STREQ(kvwin::LastFileDialogTitle(), "Save File");
+  EXPECT_STREQ(platform::LastFileDialogTitle(), "Save File");
 
   crossover().SetBandGain(0, 2, 0.0, trivo::kAlone);
   editor().uiState().delayInMs[3] = 0;
-  kvwin::ScriptFileDialogAnswer(path.c_str());
+  platform::ScriptFileDialogAnswer(path.c_str());
   Click(449, 4);  // load
-  EXPECT_STREQ(kvwin::LastFileDialogTitle(), "Load File");
+  EXPECT_STREQ(platform::LastFileDialogTitle(), "Load File");
 
   EXPECT_EQ(Band(0, 2).gainDb, 5.5);
   EXPECT_EQ(editor().uiState().delayInMs[3], 1);

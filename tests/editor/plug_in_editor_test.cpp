@@ -66,7 +66,7 @@ class PlugInEditorTest : public EditorTest {
     facts = nullptr;
     EditorTest::TearDown();
   }
-  kvwin::HWND Window() { return static_cast<kvwin::HWND>(effect->GetEditorWindow()); }
+  platform::HWND Window() { return static_cast<platform::HWND>(effect->GetEditorWindow()); }
   trivo::DlgCrossover& Editor() { return effect->editor(); }
 
   HostFacts hostFacts;
@@ -75,10 +75,10 @@ class PlugInEditorTest : public EditorTest {
 
 TEST_F(PlugInEditorTest, EditorExistsHiddenOwnedByTheHostWindow) {
   ASSERT_NE(Window(), nullptr);
-  EXPECT_FALSE(kvwin::IsWindowVisible(Window()));
-  EXPECT_EQ(kvwin::GetParent(Window()), hostWindow);
-  kvwin::RECT client{};
-  kvwin::GetClientRect(Window(), &client);
+  EXPECT_FALSE(platform::IsWindowVisible(Window()));
+  EXPECT_EQ(platform::GetParent(Window()), hostWindow);
+  platform::RECT client{};
+  platform::GetClientRect(Window(), &client);
   EXPECT_EQ(client.right, 513);
   EXPECT_EQ(client.bottom, 365);
 }

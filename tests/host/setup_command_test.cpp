@@ -147,9 +147,9 @@ TEST(SetupCommand, RefusedFileChangesNothingAndGoodFileRunsOneModalFrame) {
   config.parentWindow = window->handle();
   std::unique_ptr<HostSession> session = HostSession::Create(*library, config, &error);
   ASSERT_TRUE(session) << error;
-  const kvwin::HWND editor = EditorWindowOf(*session);
+  const platform::HWND editor = EditorWindowOf(*session);
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(kvwin::GetParent(editor), window->handle()) << "the host's window owns the editor";
+  EXPECT_EQ(platform::GetParent(editor), window->handle()) << "the host's window owns the editor";
 
   const double before = 1.5;
   session->SetParameter(fake_editor::kGain, &before);
@@ -161,8 +161,8 @@ TEST(SetupCommand, RefusedFileChangesNothingAndGoodFileRunsOneModalFrame) {
   ASSERT_TRUE(LoadSetupThroughEditor(*session, dir.File("good.dat"), &error)) << error;
   EXPECT_EQ(GainOf(*session), -2.5);
   EXPECT_EQ(session->modalNotices(), (std::vector<std::intptr_t>{0, 1}));
-  EXPECT_TRUE(kvwin::IsWindowEnabled(window->handle())) << "enabled again after the dialog";
-  EXPECT_FALSE(kvwin::IsWindowVisible(editor)) << "hidden again after the click";
+  EXPECT_TRUE(platform::IsWindowEnabled(window->handle())) << "enabled again after the dialog";
+  EXPECT_FALSE(platform::IsWindowVisible(editor)) << "hidden again after the click";
   session.reset();
 }
 

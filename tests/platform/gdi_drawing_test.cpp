@@ -7,7 +7,7 @@
 #include "platform/gdi/surface_access.h"
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class GdiDrawingTest : public WindowTest {
@@ -212,4 +212,4 @@ TEST_F(GdiDrawingTest, WindowDcsDrawOnTheWindowsOwnSurfaceOfItsClientSize) {
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -3,7 +3,7 @@
 #include "platform/gdi/surface_access.h"
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 constexpr int kW = 240, kH = 60;
@@ -159,4 +159,4 @@ TEST_F(GdiTextTest, TextTakesTheTextColour) {
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using trivo::gdiplus_test::Canvas;
 using trivo::gdiplus_test::Channel;
 using trivo::gdiplus_test::GdiplusSession;

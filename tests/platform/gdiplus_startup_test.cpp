@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 TEST(GdiplusStartup, ChecksItsInput) {
   struct Case {

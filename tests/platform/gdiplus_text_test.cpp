@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using trivo::gdiplus_test::Brush;
 using trivo::gdiplus_test::Canvas;
 using trivo::gdiplus_test::Channel;

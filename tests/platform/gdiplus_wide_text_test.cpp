@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 TEST(WideText, ConvertsTheCodePages) {
   struct Case {

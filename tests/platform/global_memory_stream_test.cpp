@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 TEST(GlobalMemory, MovableBlockCountsLocksAndUnlocksDownToZero) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 16);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using trivo::resource_test::TestModule;
 namespace art = trivo::test_art;
 

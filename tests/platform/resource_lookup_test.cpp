@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using trivo::resource_test::ResourceBytes;
 using trivo::resource_test::TestModule;
 

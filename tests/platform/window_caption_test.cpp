@@ -3,7 +3,7 @@
 // Z-order of windows.
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowCaptionTest : public WindowTest {};
@@ -118,4 +118,4 @@ TEST_F(WindowCaptionTest, MovingAndSizingSendSizeAndZOrderDecidesWhoIsHit) {
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -3,7 +3,7 @@
 // already registered, unregister with the last).
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowClassTest : public WindowTest {};
@@ -92,4 +92,4 @@ TEST_F(WindowClassTest, ClassCountedByItsObjectsIsUnregisteredWithTheLastAndCanB
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

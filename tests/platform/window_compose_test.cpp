@@ -5,7 +5,7 @@
 
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowComposeTest : public WindowTest {
@@ -67,7 +67,7 @@ TEST_F(WindowComposeTest, ChildrenAreComposedInZOrderAndClippedToTheirParent) {
 TEST_F(WindowComposeTest, TheScreenshotIsAPngOfTheComposedWindowWithItsCaption) {
   HWND top = Solid(cls_, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 64, 64, nullptr, RGB(0, 128, 255));
   ProcessPendingMessages();
-  const std::string path = ::testing::TempDir() + "kvwin_screenshot_test.png";
+  const std::string path = ::testing::TempDir() + "platform_screenshot_test.png";
   ASSERT_TRUE(SaveWindowScreenshot(top, path.c_str()));
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -82,4 +82,4 @@ TEST_F(WindowComposeTest, TheScreenshotIsAPngOfTheComposedWindowWithItsCaption) 
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -3,7 +3,7 @@
 // Enter (through the subclass's WM_COMMAND) or on focus loss (EN_KILLFOCUS).
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 constexpr WORD kKeyNotify = 0x8047;
@@ -174,4 +174,4 @@ TEST_F(WindowEditTest, DrawsItsTextWithItsFontAndTheCaretWhenFocused) {
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -6,7 +6,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowFileDialogTest : public WindowTest {
@@ -135,4 +135,4 @@ TEST_F(WindowFileDialogTest, TheOwnModalDialogTakesThePathTypedAndReenablesItsOw
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -3,7 +3,7 @@
 // messages, leave and hover tracking, double clicks, the wheel and key state.
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowInputTest : public WindowTest {
@@ -257,4 +257,4 @@ TEST_F(WindowInputTest, ADisabledChildPassesThePointerToItsParentAndADisabledTop
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -2,7 +2,7 @@
 // refused creations, children destroyed first, and WM_CLOSE.
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowLifecycleTest : public WindowTest {};
@@ -118,4 +118,4 @@ TEST_F(WindowLifecycleTest, UserDataPropertiesAndTextBelongToTheWindow) {
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

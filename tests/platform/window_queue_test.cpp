@@ -5,7 +5,7 @@
 
 #include "window_test_support.h"
 
-namespace kvwin_test {
+namespace platform_test {
 namespace {
 
 class WindowQueueTest : public WindowTest {};
@@ -161,4 +161,4 @@ TEST_F(WindowQueueTest, SendFromAnotherThreadRunsOnTheWindowsThread) {
 }
 
 }  // namespace
-}  // namespace kvwin_test
+}  // namespace platform_test

@@ -20,9 +20,9 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/windows/user_api.h"
 
-namespace kvwin_test {
+namespace platform_test {
 
-using namespace kvwin;
+using namespace platform;
 
 struct Logged {
   HWND hwnd;
@@ -136,4 +136,4 @@ inline std::uint32_t PixelAt(cairo_surface_t* s, int x, int y) {
 
 inline std::uint32_t Rgb(BYTE r, BYTE g, BYTE b) { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }
 
-}  // namespace kvwin_test
+}  // namespace platform_test

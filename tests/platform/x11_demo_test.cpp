@@ -36,7 +36,7 @@ std::string FindProgram(const char* name) {
 }
 
 std::string DemoPath() {
-  if (const char* env = std::getenv("KVWIN_DEMO")) return env;
+  if (const char* env = std::getenv("PLATFORM_DEMO")) return env;
   char self[4096];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return "";

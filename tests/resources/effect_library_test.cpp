@@ -24,22 +24,22 @@ class EffectLibrarySkin : public ::testing::Test {
     // The library's handle is its load address, found from any of its symbols.
     void* entry = dlsym(library_, "LoadEffect");
     ASSERT_NE(entry, nullptr);
-    module_ = kvwin::ModuleOfAddress(entry);
+    module_ = platform::ModuleOfAddress(entry);
     ASSERT_NE(module_, nullptr);
   }
   void TearDown() override {
     if (library_) dlclose(library_);
   }
   void* library_ = nullptr;
-  kvwin::HINSTANCE module_ = nullptr;
+  platform::HINSTANCE module_ = nullptr;
 };
 
 TEST_F(EffectLibrarySkin, EveryBitmapIsFoundUnderTheLibrarysHandle) {
   for (int id : {101, 102, 103, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
                  119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 131, 132,
                  133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143}) {
-    EXPECT_NE(kvwin::FindResourceA(module_, kvwin::MAKEINTRESOURCE(static_cast<kvwin::WORD>(id)),
-                                   kvwin::RT_BITMAP),
+    EXPECT_NE(platform::FindResourceA(module_, platform::MAKEINTRESOURCE(static_cast<platform::WORD>(id)),
+                                   platform::RT_BITMAP),
               nullptr)
         << "bitmap " << id;
   }
@@ -67,7 +67,7 @@ TEST_F(EffectLibrarySkin, PngImagesAndTheIconComeFromTheLibrary) {
   ASSERT_TRUE(mark.loaded());
   EXPECT_EQ(mark.width(), 30);
   EXPECT_EQ(mark.height(), 28);
-  EXPECT_NE(kvwin::LoadIconA(module_, kvwin::MAKEINTRESOURCE(5)), nullptr);
+  EXPECT_NE(platform::LoadIconA(module_, platform::MAKEINTRESOURCE(5)), nullptr);
 }
 
 }  // namespace

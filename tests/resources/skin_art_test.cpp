@@ -48,7 +48,7 @@ TEST_F(SkinArt, FilterKindFrameZeroIsEmptyAndTheShapesDiffer) {
   LoadedBitmap strip(TestModuleHandle(), 121);
   ASSERT_TRUE(strip.loaded());
   // Inside the field's frame, frame 0 is one flat colour below the top shade.
-  const kvwin::COLORREF inside = strip.Pixel(6, 5);
+  const platform::COLORREF inside = strip.Pixel(6, 5);
   for (int y = 2; y < 9; ++y) {
     for (int x = 1; x < 12; ++x) EXPECT_EQ(strip.Pixel(x, y), inside) << x << "," << y;
   }

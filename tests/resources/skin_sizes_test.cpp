@@ -100,9 +100,9 @@ TEST_F(SkinResources, PngImagesDecodeWithTheirSizes) {
 }
 
 TEST_F(SkinResources, IconGroupFiveGivesAThirtyTwoPixelIcon) {
-  kvwin::HICON icon = kvwin::LoadIconA(TestModuleHandle(), kvwin::MAKEINTRESOURCE(5));
+  platform::HICON icon = platform::LoadIconA(TestModuleHandle(), platform::MAKEINTRESOURCE(5));
   ASSERT_NE(icon, nullptr);
-  cairo_surface_t* surface = kvwin::SurfaceOfIcon(icon);
+  cairo_surface_t* surface = platform::SurfaceOfIcon(icon);
   ASSERT_NE(surface, nullptr);
   EXPECT_EQ(cairo_image_surface_get_width(surface), 32);
   EXPECT_EQ(cairo_image_surface_get_height(surface), 32);
@@ -110,10 +110,10 @@ TEST_F(SkinResources, IconGroupFiveGivesAThirtyTwoPixelIcon) {
 
 TEST_F(SkinResources, WithdrawnTableIsNoLongerFound) {
   trivo::UnregisterSkinResources(TestModuleHandle());
-  EXPECT_EQ(kvwin::FindResourceA(TestModuleHandle(), kvwin::MAKEINTRESOURCE(101), kvwin::RT_BITMAP),
+  EXPECT_EQ(platform::FindResourceA(TestModuleHandle(), platform::MAKEINTRESOURCE(101), platform::RT_BITMAP),
             nullptr);
   trivo::RegisterSkinResources(TestModuleHandle());
-  EXPECT_NE(kvwin::FindResourceA(TestModuleHandle(), kvwin::MAKEINTRESOURCE(101), kvwin::RT_BITMAP),
+  EXPECT_NE(platform::FindResourceA(TestModuleHandle(), platform::MAKEINTRESOURCE(101), platform::RT_BITMAP),
             nullptr);
 }
 

@@ -140,7 +140,7 @@ class ProcessingThread {
 };
 
 void Pump() {
-  for (int round = 0; round < 1000 && kvwin::ProcessPendingMessages() > 0; ++round) {
+  for (int round = 0; round < 1000 && platform::ProcessPendingMessages() > 0; ++round) {
   }
 }
 
@@ -208,14 +208,14 @@ class ThreadsStress : public ::testing::Test {
     g_host = &host_;
     effect_ = static_cast<trivo::PlugIn*>(LoadEffect(&Callback, 0, nullptr));
     ASSERT_NE(effect_, nullptr);
-    editor_ = static_cast<kvwin::HWND>(effect_->GetEditorWindow());
+    editor_ = static_cast<platform::HWND>(effect_->GetEditorWindow());
     ASSERT_NE(editor_, nullptr);
-    kvwin::ShowWindow(editor_, kvwin::SW_SHOWNA);
+    platform::ShowWindow(editor_, platform::SW_SHOWNA);
     Pump();
   }
   void TearDown() override {
     if (effect_ != nullptr) UnLoadEffect(effect_);
-    kvwin::InjectMouseMove(-5000, -5000);
+    platform::InjectMouseMove(-5000, -5000);
     Pump();
     g_host = nullptr;
   }
@@ -227,26 +227,26 @@ class ThreadsStress : public ::testing::Test {
     const trivo::MarkerSet& markers = display->markers();
     const int m = static_cast<int>(rng() % 8);
     if (!markers.marker(m).shown) return false;
-    kvwin::POINT p{markers.marker(m).x, markers.marker(m).y};
-    kvwin::ClientToScreen(display->window(), &p);
-    kvwin::InjectMouseMove(p.x, p.y);
+    platform::POINT p{markers.marker(m).x, markers.marker(m).y};
+    platform::ClientToScreen(display->window(), &p);
+    platform::InjectMouseMove(p.x, p.y);
     Pump();
-    kvwin::InjectButton(0, kvwin::TRUE);
+    platform::InjectButton(0, platform::TRUE);
     Pump();
     const int dx = static_cast<int>(rng() % 81) - 40;
     const int dy = static_cast<int>(rng() % 41) - 20;
-    kvwin::InjectMouseMove(p.x + dx / 2, p.y + dy / 2);
+    platform::InjectMouseMove(p.x + dx / 2, p.y + dy / 2);
     Pump();
-    kvwin::InjectMouseMove(p.x + dx, p.y + dy);
+    platform::InjectMouseMove(p.x + dx, p.y + dy);
     Pump();
-    kvwin::InjectButton(0, kvwin::FALSE);
+    platform::InjectButton(0, platform::FALSE);
     Pump();
     return true;
   }
 
   StressHost host_;
   trivo::PlugIn* effect_ = nullptr;
-  kvwin::HWND editor_ = nullptr;
+  platform::HWND editor_ = nullptr;
 };
 
 TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
@@ -256,7 +256,7 @@ TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
       ::testing::TempDir() + "threads_stress_a_" + std::to_string(::getpid()) + ".dat",
       ::testing::TempDir() + "threads_stress_b_" + std::to_string(::getpid()) + ".dat"};
   std::vector<std::uint8_t> states[2];
-  kvwin::UseScriptedFileDialog();
+  platform::UseScriptedFileDialog();
   // Band and total curves on, so that the markers can be dragged, and the
   // spectrum on, so that the analyser reads the histories; the setup files
   // and states carry the toggles.
@@ -269,7 +269,7 @@ TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
         effect_->SetParameter(index, v.address(index), 0);
       }
     }
-    kvwin::ScriptFileDialogAnswer(setups[k].c_str());
+    platform::ScriptFileDialogAnswer(setups[k].c_str());
     effect_->editor().SaveSetup();
     host_.state.clear();
     effect_->SaveState();
@@ -298,7 +298,7 @@ TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
       ++stepCalls;
     }
     if (i % (kSetAndStepCalls / kSetupLoads) == 7) {
-      kvwin::ScriptFileDialogAnswer(setups[setupLoads % 2].c_str());
+      platform::ScriptFileDialogAnswer(setups[setupLoads % 2].c_str());
       effect_->editor().LoadSetup();
       ++setupLoads;
     }
@@ -317,7 +317,7 @@ TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
     }
     if (i % 40 == 0) {
       // The analyser's timer (120 ms) reads the histories Process writes.
-      kvwin::AdvanceClock(120);
+      platform::AdvanceClock(120);
       Pump();
       ++ticks;
     }

@@ -4,7 +4,7 @@
 
 namespace trivo::test_support {
 
-using namespace kvwin;
+using namespace platform;
 
 GdiplusSession::GdiplusSession() {
   const GdiplusStartupInput input{1, nullptr, FALSE, FALSE};

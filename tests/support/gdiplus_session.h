@@ -14,7 +14,7 @@ class GdiplusSession {
   GdiplusSession& operator=(const GdiplusSession&) = delete;
 
  private:
-  kvwin::ULONG_PTR token_ = 0;
+  platform::ULONG_PTR token_ = 0;
 };
 
 }  // namespace trivo::test_support

@@ -10,7 +10,7 @@
 namespace trivo::widget_test::base {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 

@@ -9,7 +9,7 @@
 namespace trivo::widget_test::base {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 enum class Slot {
   kNone, kSize, kLButtonDown, kLButtonUp, kLButtonDblClk, kRButtonDown, kRButtonUp, kMouseMove,

@@ -10,7 +10,7 @@
 namespace trivo::widget_test::base {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 constexpr DWORD kEditorStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

@@ -13,7 +13,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace widget_test;
 
 constexpr int kX = 50;

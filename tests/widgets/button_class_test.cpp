@@ -14,7 +14,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace widget_test;
 
 constexpr const char* kButtonClass = "KV_MYBTNWND_Trivo4way";

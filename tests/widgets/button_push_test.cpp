@@ -14,7 +14,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace widget_test;
 
 constexpr int kX = 20;  // the button's place in the parent

@@ -16,7 +16,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace widget_test;
 
 class ButtonSkinTest : public KnobTest {

@@ -10,7 +10,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using widget_test::GdiplusSession;
 using widget_test::PngBytes;
 using widget_test::TestModule;

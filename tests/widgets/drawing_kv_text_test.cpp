@@ -12,7 +12,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using widget_test::BackBuffer;
 using widget_test::Checkerboard;
 using widget_test::GdiplusSession;

@@ -11,7 +11,7 @@
 namespace trivo::widget_test::base {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 bool GridClassRegistered(WNDCLASSEXA* out = nullptr) {
   WNDCLASSEXA wc{};

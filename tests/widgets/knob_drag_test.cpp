@@ -11,7 +11,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace widget_test;
 
 // A master knob (-10..10) whose square is (40, 30)-(68, 58): centre (54, 44).

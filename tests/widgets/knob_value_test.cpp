@@ -11,7 +11,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace widget_test;
 
 constexpr int kLeft = 40;

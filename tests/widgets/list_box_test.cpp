@@ -8,7 +8,7 @@
 namespace trivo::widget_test::base {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 class ListBoxTest : public BaseWidgetTest {
  protected:

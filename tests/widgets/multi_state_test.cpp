@@ -10,7 +10,7 @@
 namespace trivo::widget_test::base {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 
 std::vector<std::uint32_t> Frame(int frame) {
   std::vector<std::uint32_t> out;

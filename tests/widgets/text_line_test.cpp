@@ -13,7 +13,7 @@
 namespace trivo {
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using widget_test::ParentWindowTest;
 using widget_test::Received;
 

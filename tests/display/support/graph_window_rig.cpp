@@ -11,7 +11,7 @@
 
 namespace trivo::graph_test {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 

@@ -47,11 +47,11 @@ class GraphWindowTest : public ::testing::Test {
   int height() const { return 160; }
 
  private:
-  std::vector<std::vector<kvwin::BYTE>> art_;
-  std::vector<kvwin::ResourceEntry> entries_;
+  std::vector<std::vector<platform::BYTE>> art_;
+  std::vector<platform::ResourceEntry> entries_;
   char moduleAnchor_ = 0;
-  kvwin::ULONG_PTR gdiplusToken_ = 0;
-  kvwin::HWND parent_ = nullptr;
+  platform::ULONG_PTR gdiplusToken_ = 0;
+  platform::HWND parent_ = nullptr;
   GraphCrossoverRig rig_;
   std::unique_ptr<DisplayCrossover> display_;
   std::unique_ptr<DisplayObserver> observer_;

@@ -18,10 +18,10 @@ namespace {
 constexpr const char* kHostClass = "EditorTestHostWnd";
 char moduleAnchor = 0;
 
-kvwin::HINSTANCE SkinModule() { return reinterpret_cast<kvwin::HINSTANCE>(&moduleAnchor); }
+platform::HINSTANCE SkinModule() { return reinterpret_cast<platform::HINSTANCE>(&moduleAnchor); }
 
-kvwin::LRESULT HostProc(kvwin::HWND h, kvwin::UINT m, kvwin::WPARAM w, kvwin::LPARAM l) {
-  return kvwin::DefWindowProcA(h, m, w, l);
+platform::LRESULT HostProc(platform::HWND h, platform::UINT m, platform::WPARAM w, platform::LPARAM l) {
+  return platform::DefWindowProcA(h, m, w, l);
 }
 
 // The skin under a module handle of the test, made the library's module.
@@ -29,11 +29,11 @@ void UseSkinOnce() {
   static const bool done = [] {
     trivo::SetLibraryModuleHandle(SkinModule());
     trivo::RegisterSkinResources(SkinModule());
-    kvwin::WNDCLASSEXA wc{};
+    platform::WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = kHostClass;
-    kvwin::RegisterClassExA(&wc);
+    platform::RegisterClassExA(&wc);
     return true;
   }();
   (void)done;
@@ -59,14 +59,14 @@ Pixels FromSurface(cairo_surface_t* surface, int x0, int y0, int w, int h) {
   return p;
 }
 
-Pixels ComposeClient(kvwin::HWND hwnd) {
-  kvwin::RECT outer{};
-  kvwin::GetWindowRect(hwnd, &outer);
-  kvwin::POINT origin{0, 0};
-  kvwin::ClientToScreen(hwnd, &origin);
-  kvwin::RECT client{};
-  kvwin::GetClientRect(hwnd, &client);
-  cairo_surface_t* image = kvwin::ComposeWindowImage(hwnd);
+Pixels ComposeClient(platform::HWND hwnd) {
+  platform::RECT outer{};
+  platform::GetWindowRect(hwnd, &outer);
+  platform::POINT origin{0, 0};
+  platform::ClientToScreen(hwnd, &origin);
+  platform::RECT client{};
+  platform::GetClientRect(hwnd, &client);
+  cairo_surface_t* image = platform::ComposeWindowImage(hwnd);
   Pixels p =
       FromSurface(image, origin.x - outer.left, origin.y - outer.top, client.right, client.bottom);
   cairo_surface_destroy(image);
@@ -96,20 +96,20 @@ int DifferingPixels(const Pixels& a, const Pixels& b) {
 
 void EditorTest::SetUp() {
   UseSkinOnce();
-  kvwin::UseScriptedFileDialog();
-  hostWindow = kvwin::CreateWindowExA(0, kHostClass, "host", kvwin::WS_POPUP, 600, 500, 200, 100,
+  platform::UseScriptedFileDialog();
+  hostWindow = platform::CreateWindowExA(0, kHostClass, "host", platform::WS_POPUP, 600, 500, 200, 100,
                                       nullptr, nullptr, nullptr, nullptr);
   Build(kRate);
 }
 
-void EditorTest::Build(int sampleRate, const kvwin::RECT& rect) {
+void EditorTest::Build(int sampleRate, const platform::RECT& rect) {
   if (crossover_) crossover_->SetObserver(nullptr);
   editor_.reset();
   crossover_ = std::make_unique<trivo::Crossover>(host, sampleRate, 32768.0);
   editor_ = std::make_unique<trivo::DlgCrossover>(*crossover_, host, hostWindow, rect,
                                                   static_cast<double>(sampleRate));
   crossover_->SetObserver(&editor_->observer());
-  kvwin::ShowWindow(editor_->window(), kvwin::SW_SHOW);
+  platform::ShowWindow(editor_->window(), platform::SW_SHOW);
   Pump();
   host.Clear();
 }
@@ -118,31 +118,31 @@ void EditorTest::TearDown() {
   if (crossover_) crossover_->SetObserver(nullptr);
   editor_.reset();
   crossover_.reset();
-  kvwin::DestroyWindow(hostWindow);
+  platform::DestroyWindow(hostWindow);
   Pump();
 }
 
 void EditorTest::Pump() {
-  while (kvwin::ProcessPendingMessages() > 0) {
+  while (platform::ProcessPendingMessages() > 0) {
   }
 }
 
 void EditorTest::MoveTo(int x, int y) {
-  kvwin::POINT p{x, y};
-  kvwin::ClientToScreen(EditorWindow(), &p);
-  kvwin::InjectMouseMove(p.x, p.y);
+  platform::POINT p{x, y};
+  platform::ClientToScreen(EditorWindow(), &p);
+  platform::InjectMouseMove(p.x, p.y);
   Pump();
 }
 
 void EditorTest::Press(int x, int y) {
   MoveTo(x, y);
-  kvwin::InjectButton(0, kvwin::TRUE);
+  platform::InjectButton(0, platform::TRUE);
   Pump();
 }
 
 void EditorTest::Release(int x, int y) {
   MoveTo(x, y);
-  kvwin::InjectButton(0, kvwin::FALSE);
+  platform::InjectButton(0, platform::FALSE);
   Pump();
 }
 
@@ -150,26 +150,26 @@ void EditorTest::Click(int x, int y) {
   Press(x, y);
   Release(x, y);
   // Far enough in time that the next click is not a double click.
-  kvwin::AdvanceClock(1000);
+  platform::AdvanceClock(1000);
   Pump();
 }
 
 void EditorTest::TypeText(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) kvwin::InjectChar(*c);
+  for (const char* c = text; *c != '\0'; ++c) platform::InjectChar(*c);
   Pump();
 }
 
 void EditorTest::Wheel(int delta, int modifier) {
-  if (modifier != 0) kvwin::InjectKey(modifier, kvwin::TRUE);
-  kvwin::InjectWheel(delta);
+  if (modifier != 0) platform::InjectKey(modifier, platform::TRUE);
+  platform::InjectWheel(delta);
   Pump();
-  if (modifier != 0) kvwin::InjectKey(modifier, kvwin::FALSE);
+  if (modifier != 0) platform::InjectKey(modifier, platform::FALSE);
   Pump();
 }
 
 void EditorTest::Key(int vk) {
-  kvwin::InjectKey(vk, kvwin::TRUE);
-  kvwin::InjectKey(vk, kvwin::FALSE);
+  platform::InjectKey(vk, platform::TRUE);
+  platform::InjectKey(vk, platform::FALSE);
   Pump();
 }
 
@@ -178,54 +178,54 @@ Pixels EditorTest::Client() {
   return ComposeClient(EditorWindow());
 }
 
-Pixels EditorTest::Reference(const std::function<std::shared_ptr<void>(kvwin::HWND)>& make, int x,
+Pixels EditorTest::Reference(const std::function<std::shared_ptr<void>(platform::HWND)>& make, int x,
                              int y, int w, int h) {
-  kvwin::ULONG_PTR token = 0;
-  kvwin::GdiplusStartupInput input{1, nullptr, kvwin::FALSE, kvwin::FALSE};
-  kvwin::GdiplusStartup(&token, &input, nullptr);
+  platform::ULONG_PTR token = 0;
+  platform::GdiplusStartupInput input{1, nullptr, platform::FALSE, platform::FALSE};
+  platform::GdiplusStartup(&token, &input, nullptr);
   Pixels result;
   {
-    trivo::BaseWnd parent(101, 0, kvwin::WS_POPUP | kvwin::WS_VISIBLE, nullptr, 0, 0, 513, 365);
+    trivo::BaseWnd parent(101, 0, platform::WS_POPUP | platform::WS_VISIBLE, nullptr, 0, 0, 513, 365);
     std::shared_ptr<void> widget = make(parent.window());
     Pump();
     result = ComposeClient(parent.window()).Region(x, y, w, h);
   }
   Pump();
-  kvwin::GdiplusShutdown(token);
+  platform::GdiplusShutdown(token);
   return result;
 }
 
-kvwin::SIZE EditorTest::BitmapSize(int bitmapId) {
-  kvwin::HBITMAP bitmap =
-      kvwin::LoadBitmapA(SkinModule(), kvwin::MAKEINTRESOURCE(static_cast<kvwin::WORD>(bitmapId)));
-  kvwin::BITMAP info{};
-  kvwin::GetObjectA(bitmap, sizeof info, &info);
-  kvwin::DeleteObject(bitmap);
-  return kvwin::SIZE{info.bmWidth, info.bmHeight};
+platform::SIZE EditorTest::BitmapSize(int bitmapId) {
+  platform::HBITMAP bitmap =
+      platform::LoadBitmapA(SkinModule(), platform::MAKEINTRESOURCE(static_cast<platform::WORD>(bitmapId)));
+  platform::BITMAP info{};
+  platform::GetObjectA(bitmap, sizeof info, &info);
+  platform::DeleteObject(bitmap);
+  return platform::SIZE{info.bmWidth, info.bmHeight};
 }
 
 Pixels EditorTest::ButtonFrame(int bitmapId, int frames, int frame) {
-  kvwin::HBITMAP bitmap =
-      kvwin::LoadBitmapA(SkinModule(), kvwin::MAKEINTRESOURCE(static_cast<kvwin::WORD>(bitmapId)));
-  kvwin::BITMAP info{};
-  kvwin::GetObjectA(bitmap, sizeof info, &info);
+  platform::HBITMAP bitmap =
+      platform::LoadBitmapA(SkinModule(), platform::MAKEINTRESOURCE(static_cast<platform::WORD>(bitmapId)));
+  platform::BITMAP info{};
+  platform::GetObjectA(bitmap, sizeof info, &info);
   const int w = info.bmWidth / frames;
-  kvwin::HDC dc = kvwin::CreateCompatibleDC(nullptr);
-  kvwin::HGDIOBJ old = kvwin::SelectObject(dc, bitmap);
+  platform::HDC dc = platform::CreateCompatibleDC(nullptr);
+  platform::HGDIOBJ old = platform::SelectObject(dc, bitmap);
   Pixels p;
   p.width = w;
   p.height = info.bmHeight;
   p.data.resize(static_cast<std::size_t>(w) * info.bmHeight);
   for (int y = 0; y < info.bmHeight; ++y)
     for (int x = 0; x < w; ++x) {
-      const kvwin::COLORREF c = kvwin::GetPixel(dc, frame * w + x, y);
+      const platform::COLORREF c = platform::GetPixel(dc, frame * w + x, y);
       // COLORREF is 0x00BBGGRR; the composition is 0x00RRGGBB.
       p.data[static_cast<std::size_t>(y) * w + x] =
           ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     }
-  kvwin::SelectObject(dc, old);
-  kvwin::DeleteDC(dc);
-  kvwin::DeleteObject(bitmap);
+  platform::SelectObject(dc, old);
+  platform::DeleteDC(dc);
+  platform::DeleteObject(bitmap);
   return p;
 }
 

@@ -42,13 +42,13 @@ class EditorTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   // Rebuilds engine and editor at another rate (or with another rectangle).
-  void Build(int sampleRate, const kvwin::RECT& rect = kvwin::RECT{0, 0, 519, 391});
+  void Build(int sampleRate, const platform::RECT& rect = platform::RECT{0, 0, 519, 391});
 
   trivo::DlgCrossover& editor() { return *editor_; }
   trivo::Crossover& crossover() { return *crossover_; }
   trivo::CrossoverSettings& settings() { return crossover_->settings(); }
   trivo::BandSettings& Band(int ch, int b) { return settings().channels[ch].bands[b]; }
-  kvwin::HWND EditorWindow() { return editor_->window(); }
+  platform::HWND EditorWindow() { return editor_->window(); }
 
   // Input at editor client positions; every queued message handled after.
   void MoveTo(int x, int y);
@@ -71,14 +71,14 @@ class EditorTest : public ::testing::Test {
   // The composed pixels of a lone widget made by `make` on a reference
   // parent of the editor's size with the editor's background, cut out at
   // (x, y, w, h); GDI+ is running meanwhile.
-  Pixels Reference(const std::function<std::shared_ptr<void>(kvwin::HWND parent)>& make, int x,
+  Pixels Reference(const std::function<std::shared_ptr<void>(platform::HWND parent)>& make, int x,
                    int y, int w, int h);
   // Frame `frame` of a button strip bitmap with `frames` frames.
   static Pixels ButtonFrame(int bitmapId, int frames, int frame);
-  static kvwin::SIZE BitmapSize(int bitmapId);
+  static platform::SIZE BitmapSize(int bitmapId);
 
   RecordingHost host;
-  kvwin::HWND hostWindow = nullptr;
+  platform::HWND hostWindow = nullptr;
 
  private:
   std::unique_ptr<trivo::Crossover> crossover_;

@@ -6,7 +6,7 @@
 namespace editor_test {
 namespace {
 
-constexpr kvwin::ARGB kWhite = 0xFFFFFFFF;
+constexpr platform::ARGB kWhite = 0xFFFFFFFF;
 
 constexpr int kGainX[4] = {61, 185, 310, 433};
 constexpr int kLowX[4] = {26, 150, 275, 398};
@@ -18,11 +18,11 @@ ReadoutLook Small(int x, int y) { return ReadoutLook{x, y, x + 17, y + 12, 9, 3,
 
 }  // namespace
 
-std::shared_ptr<void> MakeReadout(kvwin::HWND parent, const ReadoutLook& look,
+std::shared_ptr<void> MakeReadout(platform::HWND parent, const ReadoutLook& look,
                                   const std::string& text) {
   auto line = std::make_shared<trivo::TextLineWndGDIP>(
       parent, look.anchorX, look.anchorY, look.left, look.top, look.right, look.bottom,
-      static_cast<kvwin::WORD>(look.bitmap), "", look.alignment, kWhite);
+      static_cast<platform::WORD>(look.bitmap), "", look.alignment, kWhite);
   line->SetFont("Verdana", look.fontSize, look.fontStyle);
   line->SetText(false, "%s", text.c_str());
   line->SetTextRenderingHint(look.hint);
@@ -30,7 +30,7 @@ std::shared_ptr<void> MakeReadout(kvwin::HWND parent, const ReadoutLook& look,
   return line;
 }
 
-std::shared_ptr<void> MakeDelayField(kvwin::HWND parent, int left, int top, int right, int bottom,
+std::shared_ptr<void> MakeDelayField(platform::HWND parent, int left, int top, int right, int bottom,
                                      const std::string& text) {
   auto field = std::make_shared<trivo::EditBox>(kWhite, parent, left, top, right, bottom);
   field->SetFont("Arial Narrow", 5, 0);

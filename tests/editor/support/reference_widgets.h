@@ -22,10 +22,10 @@ struct ReadoutLook {
   int hint;
 };
 
-std::shared_ptr<void> MakeReadout(kvwin::HWND parent, const ReadoutLook& look,
+std::shared_ptr<void> MakeReadout(platform::HWND parent, const ReadoutLook& look,
                                   const std::string& text);
 // A delay field at (left, top)-(right, bottom) showing `text`.
-std::shared_ptr<void> MakeDelayField(kvwin::HWND parent, int left, int top, int right, int bottom,
+std::shared_ptr<void> MakeDelayField(platform::HWND parent, int left, int top, int right, int bottom,
                                      const std::string& text);
 
 // The looks of the editor's read-outs, band b = 0..3.

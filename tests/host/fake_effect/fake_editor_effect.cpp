@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace kvwin;
+using namespace platform;
 using namespace fake_editor;
 
 constexpr const char* kEditorClass = "FAKE_EDITOR_WND";

@@ -8,7 +8,7 @@
 
 namespace trivo::gdiplus_test {
 
-using namespace kvwin;
+using namespace platform;
 
 Canvas::Canvas(int width, int height, ARGB background)
     : width_(width), height_(height),

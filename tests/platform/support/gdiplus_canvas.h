@@ -18,17 +18,17 @@ class Canvas {
  public:
   // An opaque canvas filled with `background` and a graphics on it with
   // anti-aliasing on.
-  Canvas(int width, int height, kvwin::ARGB background = 0xFFFFFFFF);
+  Canvas(int width, int height, platform::ARGB background = 0xFFFFFFFF);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  kvwin::GpGraphics* graphics() const { return graphics_; }
+  platform::GpGraphics* graphics() const { return graphics_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
   // The pixel, not premultiplied (0xAARRGGBB).
-  kvwin::ARGB Pixel(int x, int y) const;
+  platform::ARGB Pixel(int x, int y) const;
 
   // How much of the pixel an opaque black drawing on the white background
   // covers: 0 (white) to 1 (black), from the green channel.
@@ -44,23 +44,23 @@ class Canvas {
   int width_;
   int height_;
   cairo_surface_t* surface_;
-  kvwin::GpGraphics* graphics_ = nullptr;
+  platform::GpGraphics* graphics_ = nullptr;
 };
 
 // Pen and brush owners for the tests.
 struct Pen {
-  Pen(kvwin::ARGB colour, float width, kvwin::Unit unit = kvwin::UnitWorld);
+  Pen(platform::ARGB colour, float width, platform::Unit unit = platform::UnitWorld);
   ~Pen();
-  kvwin::GpPen* pen = nullptr;
+  platform::GpPen* pen = nullptr;
 };
 
 struct Brush {
-  explicit Brush(kvwin::ARGB colour);
+  explicit Brush(platform::ARGB colour);
   ~Brush();
-  kvwin::GpBrush* get() const { return brush; }
-  kvwin::GpSolidFill* brush = nullptr;
+  platform::GpBrush* get() const { return brush; }
+  platform::GpSolidFill* brush = nullptr;
 };
 
-int Channel(kvwin::ARGB colour, int shift);
+int Channel(platform::ARGB colour, int shift);
 
 }  // namespace trivo::gdiplus_test

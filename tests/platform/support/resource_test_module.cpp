@@ -6,10 +6,10 @@
 namespace trivo::resource_test {
 
 TestModule::TestModule() {
-  library_ = dlopen(KVWIN_TEST_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+  library_ = dlopen(PLATFORM_TEST_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
   EXPECT_NE(library_, nullptr) << dlerror();
   if (!library_) return;
-  using HandleFunction = kvwin::HINSTANCE (*)();
+  using HandleFunction = platform::HINSTANCE (*)();
   auto function = reinterpret_cast<HandleFunction>(dlsym(library_, "TestModuleHandle"));
   EXPECT_NE(function, nullptr);
   if (function) handle_ = function();
@@ -22,13 +22,13 @@ void TestModule::Unload() {
   library_ = nullptr;
 }
 
-const kvwin::BYTE* ResourceBytes(kvwin::HINSTANCE module, kvwin::LPCSTR name, kvwin::LPCSTR type,
-                                 kvwin::DWORD& size) {
+const platform::BYTE* ResourceBytes(platform::HINSTANCE module, platform::LPCSTR name, platform::LPCSTR type,
+                                 platform::DWORD& size) {
   size = 0;
-  kvwin::HRSRC resource = kvwin::FindResourceA(module, name, type);
+  platform::HRSRC resource = platform::FindResourceA(module, name, type);
   if (!resource) return nullptr;
-  size = kvwin::SizeofResource(module, resource);
-  return static_cast<const kvwin::BYTE*>(kvwin::LockResource(kvwin::LoadResource(module, resource)));
+  size = platform::SizeofResource(module, resource);
+  return static_cast<const platform::BYTE*>(platform::LockResource(platform::LoadResource(module, resource)));
 }
 
 }  // namespace trivo::resource_test

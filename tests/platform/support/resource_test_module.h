@@ -14,17 +14,17 @@ class TestModule {
   TestModule& operator=(const TestModule&) = delete;
 
   bool loaded() const { return library_ != nullptr; }
-  kvwin::HINSTANCE handle() const { return handle_; }
+  platform::HINSTANCE handle() const { return handle_; }
   // Unloads the library now (the destructor does nothing afterwards).
   void Unload();
 
  private:
   void* library_ = nullptr;
-  kvwin::HINSTANCE handle_ = nullptr;
+  platform::HINSTANCE handle_ = nullptr;
 };
 
 // The bytes of a resource of the module, or null (size 0).
-const kvwin::BYTE* ResourceBytes(kvwin::HINSTANCE module, kvwin::LPCSTR name, kvwin::LPCSTR type,
-                                 kvwin::DWORD& size);
+const platform::BYTE* ResourceBytes(platform::HINSTANCE module, platform::LPCSTR name, platform::LPCSTR type,
+                                 platform::DWORD& size);
 
 }  // namespace trivo::resource_test

@@ -6,21 +6,21 @@
 
 namespace {
 
-kvwin::HINSTANCE OwnHandle() {
+platform::HINSTANCE OwnHandle() {
   static const int anchor = 0;
-  return kvwin::ModuleOfAddress(&anchor);
+  return platform::ModuleOfAddress(&anchor);
 }
 
 __attribute__((constructor)) void RegisterAtLoad() {
-  const kvwin::ResourceTable& table = trivo::TestModuleResources();
-  kvwin::RegisterModuleResources(OwnHandle(), table.entries, table.count);
+  const platform::ResourceTable& table = trivo::TestModuleResources();
+  platform::RegisterModuleResources(OwnHandle(), table.entries, table.count);
 }
 
-__attribute__((destructor)) void WithdrawAtUnload() { kvwin::UnregisterModuleResources(OwnHandle()); }
+__attribute__((destructor)) void WithdrawAtUnload() { platform::UnregisterModuleResources(OwnHandle()); }
 
 }  // namespace
 
 // The module's handle, as the test program asks for it after loading.
-extern "C" __attribute__((visibility("default"))) kvwin::HINSTANCE TestModuleHandle() {
+extern "C" __attribute__((visibility("default"))) platform::HINSTANCE TestModuleHandle() {
   return OwnHandle();
 }

@@ -6,7 +6,7 @@
 
 namespace trivo::resources_test {
 
-using namespace kvwin;
+using namespace platform;
 
 HINSTANCE TestModuleHandle() {
   static const int anchor = 0;

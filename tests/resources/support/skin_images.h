@@ -11,13 +11,13 @@
 namespace trivo::resources_test {
 
 // A handle under which a test registers the skin (any unique address).
-kvwin::HINSTANCE TestModuleHandle();
+platform::HINSTANCE TestModuleHandle();
 
 using test_support::GdiplusSession;
 
 class LoadedBitmap {
  public:
-  LoadedBitmap(kvwin::HINSTANCE module, int id);
+  LoadedBitmap(platform::HINSTANCE module, int id);
   ~LoadedBitmap();
   LoadedBitmap(const LoadedBitmap&) = delete;
   LoadedBitmap& operator=(const LoadedBitmap&) = delete;
@@ -26,19 +26,19 @@ class LoadedBitmap {
   int width() const { return width_; }
   int height() const { return height_; }
   // 0x00BBGGRR as GetPixel reports it.
-  kvwin::COLORREF Pixel(int x, int y) const;
+  platform::COLORREF Pixel(int x, int y) const;
 
  private:
-  kvwin::HBITMAP bitmap_ = nullptr;
-  kvwin::HDC dc_ = nullptr;
-  kvwin::HGDIOBJ previous_ = nullptr;
+  platform::HBITMAP bitmap_ = nullptr;
+  platform::HDC dc_ = nullptr;
+  platform::HGDIOBJ previous_ = nullptr;
   int width_ = 0;
   int height_ = 0;
 };
 
 class LoadedPng {
  public:
-  LoadedPng(kvwin::HINSTANCE module, int id);
+  LoadedPng(platform::HINSTANCE module, int id);
   ~LoadedPng();
   LoadedPng(const LoadedPng&) = delete;
   LoadedPng& operator=(const LoadedPng&) = delete;
@@ -47,16 +47,16 @@ class LoadedPng {
   int width() const { return width_; }
   int height() const { return height_; }
   // 0xAARRGGBB, not premultiplied.
-  kvwin::ARGB Pixel(int x, int y) const;
+  platform::ARGB Pixel(int x, int y) const;
 
  private:
-  kvwin::HGLOBAL block_ = nullptr;
-  kvwin::GpBitmap* bitmap_ = nullptr;
+  platform::HGLOBAL block_ = nullptr;
+  platform::GpBitmap* bitmap_ = nullptr;
   int width_ = 0;
   int height_ = 0;
 };
 
 // Relative luminance 0..1 of a COLORREF.
-double Luminance(kvwin::COLORREF colour);
+double Luminance(platform::COLORREF colour);
 
 }  // namespace trivo::resources_test

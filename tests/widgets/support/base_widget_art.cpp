@@ -2,7 +2,7 @@
 
 namespace trivo::widget_test::base {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 ARGB Opaque(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }

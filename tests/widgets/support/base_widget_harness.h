@@ -18,9 +18,9 @@
 namespace trivo::widget_test::base {
 
 struct Received {
-  kvwin::UINT message;
-  kvwin::WPARAM wParam;
-  kvwin::LPARAM lParam;
+  platform::UINT message;
+  platform::WPARAM wParam;
+  platform::LPARAM lParam;
 };
 
 // Client pixels of a window (0x00RRGGBB), row by row.
@@ -32,7 +32,7 @@ struct ClientImage {
 };
 
 // The client area of `hwnd` as its top-level window is composed on screen.
-ClientImage CaptureClient(kvwin::HWND hwnd);
+ClientImage CaptureClient(platform::HWND hwnd);
 
 class BaseWidgetTest : public ::testing::Test {
  protected:
@@ -47,27 +47,27 @@ class BaseWidgetTest : public ::testing::Test {
   // Registers the module's table and makes it the library's module.
   void UseModule();
   // The parent: WS_POPUP | WS_VISIBLE without caption, created on first use.
-  kvwin::HWND Parent();
+  platform::HWND Parent();
 
   // Notifications (0x8000 and above) the parent has handled, in order.
-  std::vector<Received> ReceivedOf(kvwin::UINT message) const;
+  std::vector<Received> ReceivedOf(platform::UINT message) const;
   // Notifications still waiting in the parent's queue.
-  static int QueuedFor(kvwin::HWND hwnd, kvwin::UINT message);
+  static int QueuedFor(platform::HWND hwnd, platform::UINT message);
   void ClearReceived();
 
   // Input at a client point of `hwnd`; every queued message is handled after.
-  static void MoveTo(kvwin::HWND hwnd, int x, int y);
-  static void Press(kvwin::HWND hwnd, int x, int y);
-  static void Release(kvwin::HWND hwnd, int x, int y);
-  static void Click(kvwin::HWND hwnd, int x, int y);
+  static void MoveTo(platform::HWND hwnd, int x, int y);
+  static void Press(platform::HWND hwnd, int x, int y);
+  static void Release(platform::HWND hwnd, int x, int y);
+  static void Click(platform::HWND hwnd, int x, int y);
   static void Key(int vk, bool down);
   static void Wheel(int delta);
   static void Pump();
 
-  static ClientImage Capture(kvwin::HWND hwnd) { return CaptureClient(hwnd); }
+  static ClientImage Capture(platform::HWND hwnd) { return CaptureClient(hwnd); }
 
   TestModule module_;
-  kvwin::HWND parent_ = nullptr;
+  platform::HWND parent_ = nullptr;
 };
 
 }  // namespace trivo::widget_test::base

@@ -12,11 +12,11 @@ constexpr int kFrameWidth = 10;
 constexpr int kFrameHeight = 8;
 
 // Bitmap ids of the strips AddButtonStrips puts into a module.
-constexpr kvwin::WORD kTwoFrameStrip = 201;   // 20 x 8
-constexpr kvwin::WORD kOneFrameStrip = 202;   // 10 x 8
-constexpr kvwin::WORD kFourFrameStrip = 203;  // 40 x 8
-constexpr kvwin::WORD kOddWidthStrip = 204;   // 31 x 8: three frames of 10, one column left over
-constexpr kvwin::WORD kMissingStrip = 299;    // not in the module
+constexpr platform::WORD kTwoFrameStrip = 201;   // 20 x 8
+constexpr platform::WORD kOneFrameStrip = 202;   // 10 x 8
+constexpr platform::WORD kFourFrameStrip = 203;  // 40 x 8
+constexpr platform::WORD kOddWidthStrip = 204;   // 31 x 8: three frames of 10, one column left over
+constexpr platform::WORD kMissingStrip = 299;    // not in the module
 
 // 0x00RRGGBB of frame `index` (0..3) as it shows on screen.
 std::uint32_t FrameColour(int index);

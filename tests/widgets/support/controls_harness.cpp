@@ -8,7 +8,7 @@
 
 namespace trivo::widget_test {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 

@@ -20,14 +20,14 @@
 namespace trivo::widget_test {
 
 struct Notice {
-  kvwin::UINT message;
-  kvwin::WPARAM wParam;
-  kvwin::LPARAM lParam;
+  platform::UINT message;
+  platform::WPARAM wParam;
+  platform::LPARAM lParam;
 };
 
 // Answers a parent message itself (a value) or leaves it to the default.
 using ParentHook =
-    std::function<std::optional<kvwin::LRESULT>(kvwin::UINT, kvwin::WPARAM, kvwin::LPARAM)>;
+    std::function<std::optional<platform::LRESULT>(platform::UINT, platform::WPARAM, platform::LPARAM)>;
 
 class ControlsTest : public ::testing::Test {
  protected:
@@ -43,21 +43,21 @@ class ControlsTest : public ::testing::Test {
   void UseModule();
   // The parent window, created on first use (WS_POPUP | WS_VISIBLE, no
   // caption, so client and screen differ by the parent's position).
-  kvwin::HWND Parent();
+  platform::HWND Parent();
   // Paints the parent from `dc` (client coordinates, SRCCOPY) from now on.
-  void PaintParentFrom(kvwin::HDC dc);
+  void PaintParentFrom(platform::HDC dc);
   void SetParentHook(ParentHook hook);
 
   // Widget notifications (0x8000 and above) the parent received, in order.
   const std::vector<Notice>& Notices() const;
-  std::vector<Notice> NoticesOf(kvwin::UINT message) const;
+  std::vector<Notice> NoticesOf(platform::UINT message) const;
   void ClearNotices();
 
   // Input at a client point of `hwnd`, then every queued message handled.
-  static void MoveTo(kvwin::HWND hwnd, int x, int y);
-  static void Press(kvwin::HWND hwnd, int x, int y);
-  static void Release(kvwin::HWND hwnd, int x, int y);
-  static void Click(kvwin::HWND hwnd, int x, int y);
+  static void MoveTo(platform::HWND hwnd, int x, int y);
+  static void Press(platform::HWND hwnd, int x, int y);
+  static void Release(platform::HWND hwnd, int x, int y);
+  static void Click(platform::HWND hwnd, int x, int y);
   static void Key(int vk, bool down);
   static void Wheel(int delta);
 
@@ -67,7 +67,7 @@ class ControlsTest : public ::testing::Test {
   std::vector<std::uint32_t> ParentPixels();
 
   TestModule module_;
-  kvwin::HWND parent_ = nullptr;
+  platform::HWND parent_ = nullptr;
 };
 
 }  // namespace trivo::widget_test

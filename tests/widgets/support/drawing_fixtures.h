@@ -17,14 +17,14 @@ namespace trivo::widget_test {
 using test_support::GdiplusSession;
 
 // A function of the pixel position giving its colour (0xAARRGGBB).
-using Painter = kvwin::ARGB (*)(int x, int y);
+using Painter = platform::ARGB (*)(int x, int y);
 
 // A PNG image of the size with every pixel from `paint`.
-std::vector<kvwin::BYTE> PngBytes(int width, int height, Painter paint);
+std::vector<platform::BYTE> PngBytes(int width, int height, Painter paint);
 
 // A 32-bit bottom-up DIB (BITMAPINFOHEADER and pixels, as a bitmap resource
 // holds it) of the size with every pixel from `paint` (alpha ignored).
-std::vector<kvwin::BYTE> DibBytes(int width, int height, Painter paint);
+std::vector<platform::BYTE> DibBytes(int width, int height, Painter paint);
 
 // A module of its own with a resource table built by the test. The table is
 // registered by Register and withdrawn on destruction.
@@ -35,20 +35,20 @@ class TestModule {
   TestModule(const TestModule&) = delete;
   TestModule& operator=(const TestModule&) = delete;
 
-  void AddPng(kvwin::WORD id, std::vector<kvwin::BYTE> bytes);
-  void AddBitmap(kvwin::WORD id, std::vector<kvwin::BYTE> dib);
+  void AddPng(platform::WORD id, std::vector<platform::BYTE> bytes);
+  void AddBitmap(platform::WORD id, std::vector<platform::BYTE> dib);
   bool Register();
-  kvwin::HINSTANCE handle() const;
+  platform::HINSTANCE handle() const;
 
  private:
   struct Stored {
-    kvwin::WORD type_id;
+    platform::WORD type_id;
     const char* type_name;
-    kvwin::WORD id;
-    std::vector<kvwin::BYTE> bytes;
+    platform::WORD id;
+    std::vector<platform::BYTE> bytes;
   };
   std::vector<Stored> stored_;
-  std::vector<kvwin::ResourceEntry> entries_;
+  std::vector<platform::ResourceEntry> entries_;
   char anchor_ = 0;
   bool registered_ = false;
 };
@@ -61,7 +61,7 @@ class BackBuffer {
   BackBuffer(const BackBuffer&) = delete;
   BackBuffer& operator=(const BackBuffer&) = delete;
 
-  kvwin::HDC dc() const { return dc_; }
+  platform::HDC dc() const { return dc_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // 0x00RRGGBB of a pixel.
@@ -72,9 +72,9 @@ class BackBuffer {
  private:
   int width_;
   int height_;
-  kvwin::HDC dc_ = nullptr;
-  kvwin::HBITMAP bitmap_ = nullptr;
-  kvwin::HGDIOBJ previous_ = nullptr;
+  platform::HDC dc_ = nullptr;
+  platform::HBITMAP bitmap_ = nullptr;
+  platform::HGDIOBJ previous_ = nullptr;
 };
 
 // Empty when the two images (same size, row by row) agree; otherwise the
@@ -83,9 +83,9 @@ std::string PixelDifference(const std::vector<std::uint32_t>& a, const std::vect
                             int width);
 
 // 0x00RRGGBB from a GDI colour (0x00BBGGRR).
-std::uint32_t RgbOfColorref(kvwin::COLORREF colour);
+std::uint32_t RgbOfColorref(platform::COLORREF colour);
 
 // A checkerboard of two greys in 4-pixel squares, and plain colours.
-kvwin::ARGB Checkerboard(int x, int y);
+platform::ARGB Checkerboard(int x, int y);
 
 }  // namespace trivo::widget_test

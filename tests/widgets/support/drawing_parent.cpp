@@ -9,7 +9,7 @@
 
 namespace trivo::widget_test {
 
-using namespace kvwin;
+using namespace platform;
 
 namespace {
 

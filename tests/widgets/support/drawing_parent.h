@@ -17,9 +17,9 @@
 namespace trivo::widget_test {
 
 struct Received {
-  kvwin::UINT message;
-  kvwin::WPARAM wParam;
-  kvwin::LPARAM lParam;
+  platform::UINT message;
+  platform::WPARAM wParam;
+  platform::LPARAM lParam;
   // MSG_SLIDER_MOVED: the float behind lParam, read while the message was
   // being handled.
   float change;
@@ -29,7 +29,7 @@ class ParentWindowTest : public ::testing::Test {
  public:
   // Notifications (0x8000 and above) in the order they arrived.
   static std::vector<Received>& Log();
-  static std::vector<Received> LogOf(kvwin::UINT message);
+  static std::vector<Received> LogOf(platform::UINT message);
 
  protected:
   static constexpr int kParentX = 40;
@@ -43,26 +43,26 @@ class ParentWindowTest : public ::testing::Test {
   // Registers the module's table and makes it the library's module; call
   // after adding the test's art to module_.
   void UseModule();
-  kvwin::HWND parent() const { return parent_; }
+  platform::HWND parent() const { return parent_; }
 
 
   // Input at a client point of `hwnd`, each followed by handling every
   // queued message.
-  static void MoveTo(kvwin::HWND hwnd, int x, int y);
+  static void MoveTo(platform::HWND hwnd, int x, int y);
   static void Button(bool down);
-  static void Click(kvwin::HWND hwnd, int x, int y);
+  static void Click(platform::HWND hwnd, int x, int y);
   static void Key(int vk, bool down);
   static void Wheel(int delta);
 
   // Composed pixels (0x00RRGGBB) of a window's client area as shown inside
   // the parent, at client coordinates of `hwnd`.
-  std::uint32_t ShownPixel(kvwin::HWND hwnd, int x, int y);
+  std::uint32_t ShownPixel(platform::HWND hwnd, int x, int y);
   // The window's whole client area so, row by row.
-  std::vector<std::uint32_t> ShownClient(kvwin::HWND hwnd);
+  std::vector<std::uint32_t> ShownClient(platform::HWND hwnd);
 
   GdiplusSession session_;
   TestModule module_;
-  kvwin::HWND parent_ = nullptr;
+  platform::HWND parent_ = nullptr;
 };
 
 }  // namespace trivo::widget_test

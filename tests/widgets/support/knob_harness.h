@@ -25,7 +25,7 @@ class KnobTest : public ControlsTest {
 
   // Background of the host's back buffer: green is the same everywhere, red
   // and blue vary with the position, so a misplaced copy shows.
-  static kvwin::ARGB Background(int x, int y);
+  static platform::ARGB Background(int x, int y);
   static constexpr unsigned kBackgroundGreen = 0x80;
 
   // A new back buffer showing only the background, painted by the parent.
@@ -40,11 +40,11 @@ class KnobTest : public ControlsTest {
 
   // The dot's centre from the composed pixels of the square `r` (weighted by
   // how much of the dot covers each pixel); nothing when no dot shows there.
-  std::optional<DotPosition> MeasuredDot(const kvwin::RECT& r);
+  std::optional<DotPosition> MeasuredDot(const platform::RECT& r);
   // True when every pixel of the parent outside `except` shows the background.
-  bool BackgroundOutside(const kvwin::RECT& except);
+  bool BackgroundOutside(const platform::RECT& except);
 
-  kvwin::HDC backBuffer() const { return back_->dc(); }
+  platform::HDC backBuffer() const { return back_->dc(); }
 
   GdiplusSession session_;
   std::unique_ptr<BackBuffer> back_;

@@ -4,7 +4,7 @@
 
 namespace trivo::widget_test::base {
 
-using namespace kvwin;
+using namespace platform;
 
 std::vector<int> HighlightedRows(HWND list, int rows, int column_width) {
   const ClientImage image = CaptureClient(list);

@@ -14,13 +14,13 @@ constexpr std::uint32_t kWhiteRgb = 0xFFFFFF;
 
 // Rows (14 pixels each) whose sample point near the right edge of column 0
 // shows the highlight colour.
-std::vector<int> HighlightedRows(kvwin::HWND list, int rows, int column_width);
+std::vector<int> HighlightedRows(platform::HWND list, int rows, int column_width);
 
 // Show, bring to the top, focus, nothing highlighted, paint.
 void OpenList(KVListBox& list);
 
 // Bounding box of dark pixels (each channel below 0x80) in the image; empty
 // (right <= left) when there are none.
-kvwin::RECT InkBounds(const ClientImage& image);
+platform::RECT InkBounds(const ClientImage& image);
 
 }  // namespace trivo::widget_test::base
