@@ -1,6 +1,6 @@
 #include "engine/band_chain.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/crossfade.h"
 #include "engine/primitives/section_cascade.h"
@@ -8,14 +8,6 @@
 #include "engine/warm_start.h"
 
 namespace trivo {
-
-namespace {
-
-void CopyDoubles(double* dst, const double* src, int count) {
-  std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(double));
-}
-
-}  // namespace
 
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n) {
   BandFilterDesign& design = band.design;
@@ -51,23 +43,24 @@ void ApplyBandGain(BandSettings& band, double factor, int n) {
   VecMulConstInPlace(factor, band.outputBlock, n);
 }
 
-void DelayBand(BandSettings& band, double* scratch, int n) {
+void DelayBand(BandSettings& band, int n) {
   const int d = band.delaySamples;
   if (d <= 0 || band.delayLine == nullptr) return;
-  double* line = band.delayLine;  // oldest first
+  // The line is a ring whose oldest sample is at delayPosition: each sample
+  // of the block trades places with the oldest one, so a block costs n
+  // exchanges whatever the delay.
+  double* line = band.delayLine;
   double* out = band.outputBlock;
-  if (n < d) {
-    // The whole block goes into the line; its n oldest samples come out.
-    CopyDoubles(scratch, line, n);
-    std::memmove(line, line + n, static_cast<std::size_t>(d - n) * sizeof(double));
-    CopyDoubles(line + (d - n), out, n);
-  } else {
-    // The line comes out first, then the block's head; its tail stays.
-    CopyDoubles(scratch, line, d);
-    CopyDoubles(scratch + d, out, n - d);
-    CopyDoubles(line, out + (n - d), d);
+  int oldest = band.delayPosition;
+  if (oldest < 0 || oldest >= d) oldest = 0;
+  for (int done = 0; done < n;) {
+    const int run = std::min(n - done, d - oldest);
+    std::swap_ranges(out + done, out + done + run, line + oldest);
+    done += run;
+    oldest += run;
+    if (oldest == d) oldest = 0;
   }
-  CopyDoubles(out, scratch, n);
+  band.delayPosition = oldest;
 }
 
 void CaptureBand(BandSettings& band, double inverseFullScale, int n) {

@@ -33,8 +33,8 @@ double BandGainFactor(const BandSettings& band, double masterGainLinear);
 void ApplyBandGain(BandSettings& band, double factor, int n);
 
 // Delays outputBlock by delaySamples across block boundaries through the
-// band's delay line; scratch holds at least n values.
-void DelayBand(BandSettings& band, double* scratch, int n);
+// band's delay line, in n steps whatever the delay.
+void DelayBand(BandSettings& band, int n);
 
 // Appends outputBlock x inverseFullScale to the band's spectrum history and
 // publishes it to the analyser.

@@ -89,7 +89,7 @@ void ProcessBand(const BandSwitches& switches, BandSettings& band, const Process
     // A decayed tail is cleared, so that silence in gives exact zeros out.
     ClearDecayedFilterMemories(band.design, kDecayedLevel / inverseFullScale);
     ApplyBandGain(band, switches.factor, n);
-    DelayBand(band, buffers.scratchBlock, n);
+    DelayBand(band, n);
   }
   CaptureBand(band, inverseFullScale, n);
 }

@@ -12,7 +12,7 @@ int Crossover::SetDelay(int ch, int band, int v, Propagation how) {
   if (v == b.delaySamples) return 0;
   const std::int32_t n = ClampSetting(v, 0, kMaxDelaySamples);
   // Without memory for the new line the band keeps its old delay.
-  if (!ResizeDelayLine(b.delayLine, b.delaySamples, n, host_)) return 0;
+  if (!ResizeDelayLine(b.delayLine, b.delaySamples, b.delayPosition, n, host_)) return 0;
   if (IsCurrentBand(ch, band)) Notify(kParamDelay);
   if (IsCurrentChannel(ch)) {
     char text[kSetterTextSize];

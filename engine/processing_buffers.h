@@ -13,7 +13,7 @@ namespace trivo {
 
 struct ProcessingBuffers {
   double* inputBlock = nullptr;     // blockLength values: the channel being processed
-  double* scratchBlock = nullptr;   // blockLength values: crossfade source and delay work
+  double* scratchBlock = nullptr;   // blockLength values: the crossfade's outgoing signal
   double* crossfadeRamp = nullptr;  // blockLength values: the incoming design's crossfade weights
   int rampLength = 0;               // the fade length whose weights crossfadeRamp holds
   int blockLength = 0;              // 0 while absent

@@ -68,7 +68,8 @@ struct BandSettings {
   RelaxedValue<std::int32_t> invertPhase = 0;
   std::int32_t bandLock = 0;  // editor-only protection of the band
   std::int32_t delaySamples = 0;
-  double* delayLine = nullptr;  // delaySamples values, owned
+  double* delayLine = nullptr;  // delaySamples values, owned; a ring
+  std::int32_t delayPosition = 0;  // index of the line's oldest sample
   std::int32_t filterKind = kLowPass;      // stored without validation
   std::int32_t prototype = kLinkwitzRiley;  // stored without validation
   double markerLevelDb = -6;

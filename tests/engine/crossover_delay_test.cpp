@@ -2,6 +2,7 @@
 // line, inside one host bracket, and the delay field's text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,27 @@ TEST(CrossoverDelay, ResizeKeepsTheNewestSamplesInsideOneBracket) {
   for (int i = 61; i <= 100; ++i) shrunk.push_back(i);
   EXPECT_EQ(Line(band), shrunk);
   EXPECT_EQ(rig.host.deepestBracket, 1);
+}
+
+TEST(CrossoverDelay, ResizeUnrollsTheRingFromItsOldestSample) {
+  // Process leaves the line as a ring: samples 1..5, oldest first, starting
+  // at index 2. Either way of resizing keeps the newest in order.
+  CrossoverRig rig;
+  BandSettings& band = rig->settings().channels[0].bands[1];
+  ASSERT_EQ(rig->SetDelay(0, 1, 5, kAlone), 1);
+  const double ring[5] = {4, 5, 1, 2, 3};
+  std::copy(ring, ring + 5, band.delayLine);
+  band.delayPosition = 2;
+  ASSERT_EQ(rig->SetDelay(0, 1, 7, kAlone), 1);
+  EXPECT_EQ(Line(band), (std::vector<double>{0, 0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(band.delayPosition, 0);
+
+  const double wrapped[7] = {6, 7, 1, 2, 3, 4, 5};
+  std::copy(wrapped, wrapped + 7, band.delayLine);
+  band.delayPosition = 2;
+  ASSERT_EQ(rig->SetDelay(0, 1, 3, kAlone), 1);
+  EXPECT_EQ(Line(band), (std::vector<double>{5, 6, 7}));
+  EXPECT_EQ(band.delayPosition, 0);
 }
 
 TEST(CrossoverDelay, ZeroDelayHasNoLineAndALineGrowsFromNothingZeroed) {

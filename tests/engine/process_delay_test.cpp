@@ -68,5 +68,30 @@ TEST(ProcessDelayEdgeTest, OneAndAHalfBlocksGivesSamplesFromTwoBlocksBack) {
   EXPECT_EQ(pins.Output(0, 4), (std::vector<double>{2, 2, 3, 3}));
 }
 
+TEST(ProcessDelayEdgeTest, BlocksOfEveryLengthAddUpToOneShiftedStream) {
+  // Blocks shorter and longer than the delay, some of one sample, so the
+  // line's oldest sample sits at every kind of place when a block starts.
+  constexpr int kDelay = 67;
+  const int lengths[] = {1, 5, 64, 3, 66, 67, 1, 20, 64, 2, 40, 64, 7, 1, 64};
+  ProcessRig rig;
+  rig.Allocate(64);
+  rig.SetDelay(0, 3, kDelay);
+  PinBank pins(64);
+  std::vector<double> output;
+  double next = 1;
+  for (int n : lengths) {
+    std::vector<double> x(static_cast<std::size_t>(n));
+    for (double& v : x) v = next++;
+    pins.SetInput(0, x);
+    pins.SetOutputCount(n);
+    Process(rig, pins);
+    const std::vector<double> y = pins.Output(3, n);
+    output.insert(output.end(), y.begin(), y.end());
+  }
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    ASSERT_EQ(output[i], i < kDelay ? 0.0 : static_cast<double>(i + 1 - kDelay)) << "sample " << i;
+  }
+}
+
 }  // namespace
 }  // namespace trivo::test

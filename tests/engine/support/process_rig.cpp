@@ -61,6 +61,7 @@ void ProcessRig::SetDelay(int channel, int b, int samples) {
   delete[] target.delayLine;
   target.delayLine = samples > 0 ? new double[static_cast<std::size_t>(samples)]() : nullptr;
   target.delaySamples = samples;
+  target.delayPosition = 0;
 }
 
 Memory ProcessRig::CurrentMemory(int channel, int b, int section) const {

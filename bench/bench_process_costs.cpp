@@ -1,0 +1,124 @@
+// What Process costs beside its filters, through the instance's own setters:
+// eight band-channels of Linkwitz-Riley 48 dB/oct at the default crossover
+// points, noise in.
+//   BM_Process/block/delay        a block of Process, every band delayed
+//   BM_FilterOnly/block           the eight band filters alone (FilterBand)
+//   BM_ProcessAfterRedesign/block a block that crossfades every band
+// The work of Process that is not filtering is BM_Process/n/0 less
+// BM_FilterOnly/n; a block shorter than a long delay shows the delay's cost.
+//
+//   cmake --preset x86_64-release && cmake --build --preset x86_64-release --target bench_process_costs
+//   build/x86_64-release/bench/bench_process_costs
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/band_chain.h"
+#include "engine/block_processor.h"
+#include "engine/crossover.h"
+#include "engine/processing_buffers.h"
+
+namespace trivo {
+namespace {
+
+constexpr int kRate = 48000;
+constexpr double kFullScale = 32768.0;
+constexpr int kSlopeOrder48 = 8;  // 6 dB/oct per order
+
+class SilentHost : public HostPort {
+ public:
+  void ParameterChanged(std::int32_t) override {}
+  void BeginCriticalChange() override {}
+  void EndCriticalChange() override {}
+  void SlopeListChanged(std::int32_t) override {}
+};
+
+// A designed instance, not started; the benchmark owns its block buffers and
+// calls the processing path directly.
+class Rig {
+ public:
+  Rig(int block, int delay)
+      : block_(block),
+        crossover_(std::make_unique<Crossover>(host_, kRate, kFullScale)),
+        input_(2, std::vector<double>(static_cast<std::size_t>(block))),
+        output_(8, std::vector<double>(static_cast<std::size_t>(block))) {
+    for (int c = 0; c < kChannelCount; ++c) {
+      for (int b = 0; b < kBandCount; ++b) {
+        crossover_->SetPrototype(c, b, kLinkwitzRiley, kAlone);
+        crossover_->SetSlopeOrder(c, b, kSlopeOrder48, kAlone);
+        crossover_->SetDelay(c, b, delay, kAlone);
+      }
+    }
+    crossover_->DesignBandFilters();
+    AllocateProcessingBuffers(buffers_, settings(), block);
+    ResetProcessingState(settings());
+    unsigned state = 12345;
+    for (std::vector<double>& channel : input_) {
+      for (double& x : channel) {
+        state = state * 1664525u + 1013904223u;
+        x = 30000.0 * (static_cast<double>(state >> 8) / 8388608.0 - 1.0);
+      }
+    }
+    for (int c = 0; c < 2; ++c) inputs_[c] = SampleBlock{input_[static_cast<std::size_t>(c)].data(), kSampleFloat64, block};
+    for (int p = 0; p < 8; ++p) outputs_[p] = SampleBlock{output_[static_cast<std::size_t>(p)].data(), kSampleFloat64, block};
+    for (int i = 0; i < 8; ++i) Process();
+  }
+  ~Rig() { ReleaseProcessingBuffers(buffers_, settings()); }
+
+  CrossoverSettings& settings() { return crossover_->settings(); }
+  void Process() { ProcessBlock(settings(), buffers_, kRate, 1.0 / kFullScale, inputs_, outputs_); }
+  void FilterOnly() {
+    for (int c = 0; c < kChannelCount; ++c) {
+      const std::vector<double>& x = input_[static_cast<std::size_t>(c)];
+      std::copy(x.begin(), x.end(), buffers_.inputBlock);
+      for (BandSettings& band : settings().channels[c].bands) FilterBand(band, buffers_, block_);
+    }
+  }
+  void RequestFades() {
+    for (ChannelSettings& channel : settings().channels) {
+      for (BandSettings& band : channel.bands) band.design.crossfadePending = 1;
+    }
+  }
+
+ private:
+  int block_;
+  SilentHost host_;
+  std::unique_ptr<Crossover> crossover_;
+  ProcessingBuffers buffers_;
+  std::vector<std::vector<double>> input_;
+  std::vector<std::vector<double>> output_;
+  SampleBlock inputs_[2];
+  SampleBlock outputs_[8];
+};
+
+void BM_Process(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) rig.Process();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FilterOnly(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) rig.FilterOnly();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ProcessAfterRedesign(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) {
+    rig.RequestFades();
+    rig.Process();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Process)->ArgsProduct({{32, 64, 512, 4096}, {0}})->Args({64, 65536})->Args({512, 65536});
+BENCHMARK(BM_FilterOnly)->Arg(32)->Arg(64)->Arg(512)->Arg(4096);
+BENCHMARK(BM_ProcessAfterRedesign)->Arg(512);
+
+}  // namespace
+}  // namespace trivo
+
+BENCHMARK_MAIN();
