@@ -73,7 +73,7 @@ class Rig {
     for (int c = 0; c < kChannelCount; ++c) {
       const std::vector<double>& x = input_[static_cast<std::size_t>(c)];
       std::copy(x.begin(), x.end(), buffers_.inputBlock);
-      for (BandSettings& band : settings().channels[c].bands) FilterBand(band, buffers_, block_);
+      for (BandSettings& band : settings().channels[c].bands) FilterBand(band, buffers_, buffers_.inputHistory[c], block_);
     }
   }
   void RequestFades() {
