@@ -3,13 +3,22 @@
 // points, noise in.
 //   BM_Process/block/delay        a block of Process, every band delayed
 //   BM_FilterOnly/block           the eight band filters alone (FilterBand)
-//   BM_ProcessAfterRedesign/block a block that crossfades every band
+//   BM_ProcessAfterRedesign/block the blocks of a host that sends a new
+//                                 frequency for the lowest crossover point
+//                                 (locked, so bands 1 and 2 of both linked
+//                                 channels redesign) before every block, as
+//                                 automation does; worst_us is the slowest
+//                                 single block seen
+//   BM_ProcessAfterRedesignAll/block  every band of both channels changes
+//                                 its prototype before every block: eight
+//                                 warm starts and fades in each block
 // The work of Process that is not filtering is BM_Process/n/0 less
 // BM_FilterOnly/n; a block shorter than a long delay shows the delay's cost.
 //
 //   cmake --preset x86_64-release && cmake --build --preset x86_64-release --target bench_process_costs
 //   build/x86_64-release/bench/bench_process_costs
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,6 +27,7 @@
 #include "engine/band_chain.h"
 #include "engine/block_processor.h"
 #include "engine/crossover.h"
+#include "engine/host_parameters.h"
 #include "engine/processing_buffers.h"
 
 namespace trivo {
@@ -76,11 +86,7 @@ class Rig {
       for (BandSettings& band : settings().channels[c].bands) FilterBand(band, buffers_, buffers_.inputHistory[c], block_);
     }
   }
-  void RequestFades() {
-    for (ChannelSettings& channel : settings().channels) {
-      for (BandSettings& band : channel.bands) band.design.crossfadePending = 1;
-    }
-  }
+  Crossover& crossover() { return *crossover_; }
 
  private:
   int block_;
@@ -105,18 +111,57 @@ void BM_FilterOnly(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Times Process alone for each block (the change before it, made on the
+// interface thread in a host, is left out) and keeps the slowest block as the
+// counter worst_us.
+template <typename Step>
+void TimeBlocks(benchmark::State& state, Rig& rig, Step step) {
+  double worst = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    step();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    rig.Process();
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    worst = std::max(worst, took.count());
+  }
+  state.counters["worst_us"] = worst;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_ProcessAfterRedesign(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)), 0);
-  for (auto _ : state) {
-    rig.RequestFades();
-    rig.Process();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  Crossover& crossover = rig.crossover();
+  crossover.SetLinkChannels(1);
+  crossover.SetCrossoverLock(0, 1, 1, kLinked);
+  crossover.SetCurrentChannel(1);
+  crossover.SetCurrentBand(1);
+  // A slow sweep around the default 400 Hz, one step per block.
+  int step = 0;
+  TimeBlocks(state, rig, [&] {
+    const double frequency = 380.0 + static_cast<double>(step++ % 40);
+    crossover.SetParameter(kParamHighFrequency, &frequency);
+  });
+}
+
+void BM_ProcessAfterRedesignAll(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)), 0);
+  Crossover& crossover = rig.crossover();
+  int step = 0;
+  TimeBlocks(state, rig, [&] {
+    const int prototype = (step++ % 2 == 0) ? kButterworth : kLinkwitzRiley;
+    for (int c = 0; c < kChannelCount; ++c) {
+      for (int b = 0; b < kBandCount; ++b) crossover.SetPrototype(c, b, prototype, kAlone);
+    }
+    crossover.DesignBandFilters();
+  });
 }
 
 BENCHMARK(BM_Process)->ArgsProduct({{32, 64, 512, 4096}, {0}})->Args({64, 65536})->Args({512, 65536});
 BENCHMARK(BM_FilterOnly)->Arg(32)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(BM_ProcessAfterRedesign)->Arg(512);
+BENCHMARK(BM_ProcessAfterRedesignAll)->Arg(512);
 
 }  // namespace
 }  // namespace trivo

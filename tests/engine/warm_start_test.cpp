@@ -52,6 +52,30 @@ TEST(WarmStart, StateIsTheFilterRunFromRestOverTheNewestInput) {
   }
 }
 
+TEST(WarmStart, StateEqualsTheCascadeRunForEverySectionCount) {
+  std::vector<double> ring(kWarmStartHistory, 0.0), scratch(kWarmStartHistory, 0.0);
+  InputHistory history{ring.data(), 0};
+  const std::vector<double> x = Counting(5, 3000);
+  AppendInput(history, x.data(), 3000);
+  SectionCascade cascade;
+  for (int k = 0; k < kMaxCascadeSections; ++k) {
+    const double r = 0.5 + 0.06 * k;  // a stable pair, each section its own
+    cascade.sections[k] = {0.1 + 0.01 * k, -0.05 * k, 0.02, -2 * r * std::cos(0.3 + 0.2 * k), r * r};
+  }
+  for (int count = 1; count <= kMaxCascadeSections; ++count) {
+    SCOPED_TRACE(count);
+    cascade.count = count;
+    CascadeMemory warmed, expected;
+    WarmStart(cascade, history, 2999, scratch.data(), warmed);
+    std::vector<double> tail(x.end() - 2999, x.end());
+    CascadeFilterInPlace(tail.data(), 2999, cascade, expected);
+    for (int k = 0; k < kMaxCascadeSections; ++k) {
+      EXPECT_EQ(warmed.d0[k], expected.d0[k]) << k;
+      EXPECT_EQ(warmed.d1[k], expected.d1[k]) << k;
+    }
+  }
+}
+
 TEST(WarmStart, LengthIsWhatTheSlowestPoleNeedsToForget) {
   EXPECT_EQ(WarmStartLength(SectionCascade{}), 0);
   // A real pole at 0.9 and a complex pair of radius 0.95 (a2 = 0.9025).
