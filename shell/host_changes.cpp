@@ -32,8 +32,9 @@ void PlugIn::ApplyPinFormat(const kv::PinFormat& record) {
 
 void PlugIn::SampleRateChanged(std::int32_t rate, std::int32_t flag) {
   if (flag != 1 || rate == crossover_.sampleRate()) return;
-  // The editor first: a delay it shows in milliseconds keeps its time.
-  editor_->UpdateSampleRate(static_cast<double>(rate));
+  // The editor first: a delay it shows in milliseconds keeps its time (an
+  // editor not yet built takes the rate when it is).
+  if (editor_) editor_->UpdateSampleRate(static_cast<double>(rate));
   crossover_.ChangeSampleRate(rate);
 }
 

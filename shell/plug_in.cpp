@@ -28,9 +28,7 @@ PlugIn::PlugIn(kv::HostCallback callback, std::int32_t hostValue, kv::WindowHand
       blockSize_(constructionFacts_.blockSize),
       prototypeNames_(),
       hostPort_(this, callback, valueTable_),
-      crossover_(hostPort_, constructionFacts_.sampleRate, constructionFacts_.fullScale) {
-  CreateEditor();
-}
+      crossover_(hostPort_, constructionFacts_.sampleRate, constructionFacts_.fullScale) {}
 
 PlugIn::PrototypeNames::PrototypeNames() {
   CopyNames(kLongNames, longNames);
@@ -55,6 +53,16 @@ void PlugIn::CreateEditor() {
   for (int ch = 0; ch < kChannelCount; ++ch)
     for (int b = 0; b < kBandCount; ++b)
       editor_->observer().HideMarkersByKind(ch, b, s.channels[ch].bands[b].filterKind);
+  // The controls show the settings as they are now, whatever was set before.
+  editor_->RefreshChannelControls();
+  if (crossover_.running()) {
+    if (DisplayCrossover* display = editor_->display()) display->OnEffectStart();
+  }
+}
+
+DlgCrossover& PlugIn::editor() {
+  if (!editor_) CreateEditor();
+  return *editor_;
 }
 
 PlugIn::~PlugIn() {
@@ -63,16 +71,15 @@ PlugIn::~PlugIn() {
   editor_.reset();
 }
 
-kv::WindowHandle PlugIn::GetEditorWindow() { return editor_ ? editor_->window() : nullptr; }
+kv::WindowHandle PlugIn::GetEditorWindow() { return editor().window(); }
 
-DisplayToggles PlugIn::displayToggles() const {
-  const DisplayCrossover* display = editor_ ? editor_->display() : nullptr;
+DisplayToggles PlugIn::displayToggles() {
+  const DisplayCrossover* display = editor().display();
   return display ? display->CurrentToggles() : DisplayToggles{};
 }
 
 void PlugIn::SetDisplayToggles(const DisplayToggles& toggles) {
-  if (DisplayCrossover* display = editor_ ? editor_->display() : nullptr)
-    display->ApplyDisplayToggles(toggles);
+  if (DisplayCrossover* display = editor().display()) display->ApplyDisplayToggles(toggles);
 }
 
 kv::KVEffect* PlugIn::Destroy(std::int32_t flags) {
@@ -95,12 +102,13 @@ void PlugIn::Start() {
   kv::PinFormat record;
   FillHostPinFormat(record);
   crossover_.Start(record.sampleCount);
-  // The analyser's timer when the spectrum is on, its arrays at the floor.
-  if (DisplayCrossover* display = editor_->display()) display->OnEffectStart();
+  // The analyser's timer when the spectrum is on, its arrays at the floor
+  // (an editor built later is told then).
+  if (DisplayCrossover* display = editor_ ? editor_->display() : nullptr) display->OnEffectStart();
 }
 
 void PlugIn::Stop() {
-  if (DisplayCrossover* display = editor_->display()) display->OnEffectStop();
+  if (DisplayCrossover* display = editor_ ? editor_->display() : nullptr) display->OnEffectStop();
   crossover_.Stop();
 }
 

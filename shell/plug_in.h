@@ -25,7 +25,10 @@ constexpr int kPrototypeNameLength = 200;
 class PlugIn final : public kv::KVEffect {
  public:
   // [ui] Asks the host for block size, sample rate and integer width, then
-  // builds the engine (band defaults, running chains, designs) and the editor.
+  // builds the engine (band defaults, running chains, designs). The editor is
+  // built when first needed (its window asked for, the stored state saved or
+  // loaded, a call below), so that an instance that is only run pays for no
+  // windows or fonts.
   PlugIn(kv::HostCallback callback, std::int32_t hostValue, kv::WindowHandle parentWindow);
 
   // Slot 0 [ui]: releases everything; frees the memory (allocated by plain
@@ -51,7 +54,8 @@ class PlugIn final : public kv::KVEffect {
   std::int32_t StepParameter(std::intptr_t a, std::intptr_t b, std::int32_t index,
                              double* value) override;
   void RegisterParameters() override;  // slot 25
-  // Slot 13 [ui]: the editor's pop-up window (hidden until the host shows it).
+  // Slot 13 [ui]: the editor's pop-up window (hidden until the host shows it),
+  // the editor built first when it is not yet.
   kv::WindowHandle GetEditorWindow() override;
 
   // For the editor, the display and tests.
@@ -63,10 +67,11 @@ class PlugIn final : public kv::KVEffect {
   const char* ShortPrototypeName(int prototype) const;
   // The display's five toggles (the display owns them) and the editor's
   // choices (the editor owns them).
-  DisplayToggles displayToggles() const;
+  DisplayToggles displayToggles();
   void SetDisplayToggles(const DisplayToggles& toggles);
-  EditorUiState& editorUiState() { return editor_->uiState(); }
-  DlgCrossover& editor() { return *editor_; }
+  EditorUiState& editorUiState() { return editor().uiState(); }
+  // The editor, built when it is not yet.
+  DlgCrossover& editor();
 
  private:
   ~PlugIn();  // through Destroy only
@@ -80,8 +85,10 @@ class PlugIn final : public kv::KVEffect {
   };
   HostFacts AskHostFacts();
   // The editor, created with the instance, the parent window, the rectangle
-  // 0, 0, 519, 391 and the sample rate, becomes the engine's observer; then
-  // each band's markers that its kind does not use are hidden.
+  // 0, 0, 519, 391 and the current sample rate, becomes the engine's
+  // observer; then each band's markers that its kind does not use are hidden,
+  // the controls show the current settings and its display is told of a
+  // running effect.
   void CreateEditor();
   // The pin format change of parameter 0 and slot 22.
   void ApplyPinFormat(const kv::PinFormat& record);
@@ -102,6 +109,7 @@ class PlugIn final : public kv::KVEffect {
   HostCallbackPort hostPort_;
   Crossover crossover_;
   // Refers to the engine and the host port, so it is destroyed before them.
+  // Null until first needed.
   std::unique_ptr<DlgCrossover> editor_;
 };
 

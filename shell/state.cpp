@@ -34,7 +34,7 @@ class CallbackTransport final : public StateTransport {
 void PlugIn::SaveState() {
   CallbackTransport transport(this, callback_);
   const CrossoverSettings& s = crossover_.settings();
-  WriteStateHeader(transport, displayToggles(), editor_->uiState(), s.presets);
+  WriteStateHeader(transport, displayToggles(), editor().uiState(), s.presets);
   for (const ChannelSettings& channel : s.channels) WriteChannelItems(transport, channel);
 }
 
@@ -47,7 +47,7 @@ void PlugIn::LoadState() {
   // images start as the present settings, so that a value the stream cannot
   // give stays as it was.
   DisplayToggles toggles = displayToggles();
-  EditorUiState ui = editor_->uiState();
+  EditorUiState ui = editor().uiState();
   PresetRecord presets[kPresetCount];
   for (int p = 0; p < kPresetCount; ++p) presets[p] = s.presets[p];
   ChannelImage images[kChannelCount];
@@ -61,7 +61,7 @@ void PlugIn::LoadState() {
   // The display takes its toggles, the editor its delay units; the selected
   // preset is shown once the channels are in place.
   SetDisplayToggles(toggles);
-  for (int b = 0; b < kBandCount; ++b) editor_->uiState().delayInMs[b] = ui.delayInMs[b];
+  for (int b = 0; b < kBandCount; ++b) editor().uiState().delayInMs[b] = ui.delayInMs[b];
   for (int p = 0; p < kPresetCount; ++p) s.presets[p] = presets[p];
 
   // Applying one channel must not change the other: link off until the end.
@@ -71,10 +71,10 @@ void PlugIn::LoadState() {
 
   crossover_.SetLinkChannels(link);
   crossover_.DesignBandFilters();
-  DisplayCrossover* display = editor_->display();
+  DisplayCrossover* display = editor().display();
   if (display) display->RecomputeResponse();
-  editor_->RefreshChannelControls();
-  editor_->SelectPresetButton(ui.selectedPreset);
+  editor().RefreshChannelControls();
+  editor().SelectPresetButton(ui.selectedPreset);
   if (display) display->RedrawGraph();
 }
 

@@ -1,9 +1,13 @@
-// The editor inside the effect instance: created with it, shown and hidden
+// The editor inside the effect instance: built when first needed, shown and hidden
 // by the host, following the host's parameters, rate changes and stored
 // state, and the analyser started and stopped with the effect.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstring>
+#include <cstdio>
+#include <algorithm>
 #include <vector>
 
 #include "platform/backends/backend_control.h"
@@ -68,6 +72,23 @@ class PlugInEditorTest : public EditorTest {
   }
   platform::HWND Window() { return static_cast<platform::HWND>(effect->GetEditorWindow()); }
   trivo::DlgCrossover& Editor() { return effect->editor(); }
+  // The composed pixels of a window, shown, 0x00RRGGBB row by row.
+  std::vector<std::uint32_t> Composed(platform::HWND window) {
+    platform::ShowWindow(window, platform::SW_SHOW);
+    Pump();
+    cairo_surface_t* image = platform::ComposeWindowImage(window);
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image) + y * stride);
+      for (int x = 0; x < width; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(image);
+    return pixels;
+  }
 
   HostFacts hostFacts;
   trivo::PlugIn* effect = nullptr;
@@ -93,6 +114,55 @@ TEST_F(PlugInEditorTest, HostParametersShowInTheEditor) {
   const double hz = 7500.0;
   effect->SetParameter(9, &hz, 0);
   EXPECT_STREQ(Editor().controls().bands[2].lowFreqReadout->text(), "7.5k");
+}
+
+// Settings changed as a host changes them, through its parameters (index,
+// then the value: int, or double for 5, 8, 9 and 10), on bands of both
+// channels.
+void ChangeSettings(trivo::PlugIn& effect) {
+  auto set = [&effect](std::int32_t index, auto value) { effect.SetParameter(index, &value, 0); };
+  set(7, std::int32_t{1});
+  set(8, -4.5);            // band gain
+  set(10, 250.0);          // high frequency
+  set(7, std::int32_t{2});
+  set(11, std::int32_t{trivo::kBessel});
+  set(15, std::int32_t{300});  // delay
+  set(7, std::int32_t{3});
+  set(9, 7500.0);          // low frequency
+  set(13, std::int32_t{6});    // slope order
+  set(19, std::int32_t{0});    // band off
+  set(7, std::int32_t{4});
+  set(14, std::int32_t{1});    // polarity inverted
+  set(5, 3.0);             // master gain
+  const std::int32_t locks[3] = {1, 0, 0};
+  effect.SetParameter(20, locks, 0);
+  set(4, std::int32_t{2});     // the right channel
+  set(12, std::int32_t{trivo::kBandPass});
+  set(6, std::int32_t{1});     // mute all
+  set(1, std::int32_t{1});     // bypass
+}
+
+TEST_F(PlugInEditorTest, AnEditorBuiltAfterChangesShowsWhatOneBuiltBeforeThemShows) {
+  // This instance's editor exists before the changes and follows them.
+  ASSERT_NE(Window(), nullptr);
+  const std::vector<std::uint32_t> before = Composed(Window());
+  ChangeSettings(*effect);
+  const std::vector<std::uint32_t> followed = Composed(Window());
+  // A second instance builds its editor only after the same changes.
+  trivo::PlugIn* late = new trivo::PlugIn(&Callback, 8, hostWindow);
+  ChangeSettings(*late);
+  const auto lateWindow = static_cast<platform::HWND>(late->GetEditorWindow());
+  ASSERT_NE(lateWindow, nullptr);
+  const std::vector<std::uint32_t> built = Composed(lateWindow);
+  late->Destroy(1);
+  ASSERT_EQ(built.size(), followed.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < built.size(); ++i) differing += built[i] != followed[i] ? 1 : 0;
+  { int minx=9999,miny=9999,maxx=-1,maxy=-1; const int w=static_cast<int>(cairo_image_surface_get_width(platform::ComposeWindowImage(Window())));
+    for (std::size_t i = 0; i < built.size(); ++i) if (built[i]!=followed[i]) { int x=static_cast<int>(i)%w, y=static_cast<int>(i)/w; minx=std::min(minx,x);maxx=std::max(maxx,x);miny=std::min(miny,y);maxy=std::max(maxy,y);} 
+    std::fprintf(stderr,"DEBUG w %d box %d %d %d %d\n",w,minx,miny,maxx,maxy); }
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(followed, before) << "the changes are not shown";
 }
 
 TEST_F(PlugInEditorTest, StartFillsTheSpectrumAtTheFloorAndRunsTheTimerWhileOn) {
