@@ -26,6 +26,11 @@ namespace trivo {
 // is cleared.
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n);
 
+// FilterBand for each of the count bands, all of the same channel; those
+// without a pending crossfade run side by side in one call of the band kernel.
+void FilterBands(BandSettings* const* bands, int count, const ProcessingBuffers& buffers,
+                 const InputHistory& history, int n);
+
 // The band's factor: masterGain x gain, negated when invertPhase is 1.
 double BandGainFactor(const BandSettings& band, double masterGainLinear);
 

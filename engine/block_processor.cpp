@@ -77,15 +77,27 @@ struct BandSwitches {
   double factor;  // master x band gain, with the polarity
 };
 
+// The filters of the channel's bands that are neither bypassed nor silent,
+// side by side.
+void FilterSoundingBands(const BandSwitches* switches, ChannelSettings& channel, const ProcessingBuffers& buffers,
+                         const InputHistory& history, int n) {
+  BandSettings* sounding[kBandCount];
+  int count = 0;
+  for (int b = 0; b < kBandCount; ++b) {
+    if (!switches[b].bypass && !switches[b].silent) sounding[count++] = &channel.bands[b];
+  }
+  FilterBands(sounding, count, buffers, history, n);
+}
+
 void ProcessBand(const BandSwitches& switches, BandSettings& band, const ProcessingBuffers& buffers,
-                 const InputHistory& history, double inverseFullScale, int n) {
+                 double inverseFullScale, int n) {
   if (switches.bypass) {
     VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
   } else if (switches.silent) {
     // The filter memories and a pending crossfade wait for the band's return.
     VecSet(0.0, band.outputBlock, n);
   } else {
-    FilterBand(band, buffers, history, n);
+    // The filter ran before, with the channel's other bands (FilterSoundingBands).
     // A decayed tail is cleared, so that silence in gives exact zeros out.
     ClearDecayedFilterMemories(band.design, kDecayedLevel / inverseFullScale);
     ApplyBandGain(band, switches.factor, n);
@@ -154,9 +166,8 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
       if (n <= 0) continue;
       ReadChannelInput(inputs[c], offset, buffers.inputBlock, n);
       PrepareCrossfade(channel, buffers, n);
-      for (int b = 0; b < kBandCount; ++b) {
-        ProcessBand(switches[c][b], channel.bands[b], buffers, buffers.inputHistory[c], inverseFullScale, n);
-      }
+      FilterSoundingBands(switches[c], channel, buffers, buffers.inputHistory[c], n);
+      for (int b = 0; b < kBandCount; ++b) ProcessBand(switches[c][b], channel.bands[b], buffers, inverseFullScale, n);
       AppendInput(buffers.inputHistory[c], buffers.inputBlock, n);
       // The left pins of a piece are complete before the right input is read.
       WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n);

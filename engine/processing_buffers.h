@@ -6,6 +6,7 @@
 // uses; none is called from Process.
 #pragma once
 
+#include "engine/primitives/cascade_lanes.h"
 #include "engine/settings.h"
 #include "engine/warm_start.h"
 
@@ -19,6 +20,7 @@ struct ProcessingBuffers {
   int blockLength = 0;              // 0 while absent
   InputHistory inputHistory[kChannelCount];  // each channel's newest input, for warm starts
   double* warmStartBlock = nullptr;          // kWarmStartHistory values: warm-start work
+  const CascadeLanesVariant* bandKernel = nullptr;  // runs the band filters; null: the processor's choice
 };
 
 // Releases what was there, then gives inputBlock, scratchBlock and every

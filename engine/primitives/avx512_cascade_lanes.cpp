@@ -1,0 +1,32 @@
+// The cascade lanes eight to a 512-bit register; AVX-512F without FMA.
+#include <immintrin.h>
+
+#include "engine/primitives/cascade_lanes_entries.h"
+#include "engine/primitives/cascade_lanes_vector.h"
+
+namespace trivo {
+namespace isa_avx512 {
+namespace {
+
+struct Lanes8 {
+  using Reg = __m512d;
+  using Mask = __mmask8;
+  static constexpr int kWidth = 8;
+  static Reg Load(const double* p) { return _mm512_loadu_pd(p); }
+  static void Store(double* p, Reg v) { _mm512_storeu_pd(p, v); }
+  static Reg Add(Reg a, Reg b) { return _mm512_add_pd(a, b); }
+  static Reg Sub(Reg a, Reg b) { return _mm512_sub_pd(a, b); }
+  static Reg Mul(Reg a, Reg b) { return _mm512_mul_pd(a, b); }
+  static Reg Select(Mask m, Reg no, Reg yes) { return _mm512_mask_blend_pd(m, no, yes); }
+  static Mask MaskOf(unsigned bits) { return static_cast<Mask>(bits & 0xffu); }
+};
+
+}  // namespace
+
+void FilterLanes(const CascadeLane* lanes, int count, int len) {
+  cascade_lanes::FilterLanes<Lanes8>(lanes, count, len);
+}
+
+}  // namespace isa_avx512
+
+}  // namespace trivo
