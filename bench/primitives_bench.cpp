@@ -40,6 +40,28 @@ void BM_FftForwardReal8192(benchmark::State& state) {
 }
 BENCHMARK(BM_FftForwardReal8192);
 
+// Other sizes, per order: where the passes leave the first-level cache.
+void BM_FftForwardRealOrder(benchmark::State& state) {
+  const int order = static_cast<int>(state.range(0));
+  const int n = 1 << order;
+  trivo::FftSpecReal* spec = nullptr;
+  trivo::FftInitReal(&spec, order, 2, 0);
+  int bytes = 0;
+  trivo::FftGetBufferSize(spec, &bytes);
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(bytes));
+  const std::vector<double> x = TestSignal(n);
+  std::vector<double> y(static_cast<std::size_t>(n));
+  for (auto _ : state) {
+    trivo::FftForwardReal(x.data(), y.data(), spec, work.data());
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.SetLabel(trivo::ActiveKernels().name);
+  trivo::FftFree(spec);
+}
+BENCHMARK(BM_FftForwardRealOrder)->DenseRange(9, 13, 1)->Arg(17);
+
 void BM_FftwR2c8192Measure(benchmark::State& state) {
   double* in = fftw_alloc_real(kFftSize);
   fftw_complex* out = fftw_alloc_complex(kFftSize / 2 + 1);

@@ -132,32 +132,97 @@ void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, 
   plain::Radix4FirstFrom(p, z, yr, yi, out, m, twiddles);
 }
 
+// Layer one of a radix-16 group on four lanes: inputs j at inR[j] + q,
+// inI[j] + q; butterfly c writes u[4c + r].
+inline void GroupLayerOne(const double* const* inR, const double* const* inI, int q, const __m256d* w1,
+                          __m256d uR[16], __m256d uI[16]) {
+  for (int c = 0; c < 4; ++c) {
+    Quad x, y;
+    for (int k = 0; k < 4; ++k) {
+      x.re[k] = _mm256_loadu_pd(inR[4 * k + c] + q);
+      x.im[k] = _mm256_loadu_pd(inI[4 * k + c] + q);
+    }
+    Butterfly(x, w1 + 6 * c, y);
+    for (int r = 0; r < 4; ++r) {
+      uR[4 * c + r] = y.re[r];
+      uI[4 * c + r] = y.im[r];
+    }
+  }
+}
+
+// Layer two's butterfly r on u[r], u[4 + r], u[8 + r], u[12 + r]; output r'
+// of it is group output 4r' + r.
+template <bool Unit>
+inline void GroupLayerTwo(const __m256d uR[16], const __m256d uI[16], int r, const __m256d* w2, Quad& y) {
+  Quad x;
+  for (int c = 0; c < 4; ++c) {
+    x.re[c] = uR[4 * c + r];
+    x.im[c] = uI[4 * c + r];
+  }
+  if (Unit) {
+    ButterflyUnit(x, y);
+  } else {
+    Butterfly(x, w2, y);
+  }
+}
+
+// The radix-16 groups of one p over q = 0, 4, .. while four lanes fill.
+template <bool Unit>
+inline int GroupsOfP(const double* const* inR, const double* const* inI, double* const* outR, double* const* outI,
+                     int s, const __m256d* w1, const __m256d* w2) {
+  int q = 0;
+  for (; q + 4 <= s; q += 4) {
+    __m256d uR[16], uI[16];
+    GroupLayerOne(inR, inI, q, w1, uR, uI);
+    for (int r = 0; r < 4; ++r) {
+      Quad y;
+      GroupLayerTwo<Unit>(uR, uI, r, w2, y);
+      for (int o = 0; o < 4; ++o) {
+        _mm256_storeu_pd(outR[4 * o + r] + q, y.re[o]);
+        _mm256_storeu_pd(outI[4 * o + r] + q, y.im[o]);
+      }
+    }
+  }
+  return q;
+}
+
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
                   const double* tw2) {
   const int m = 4 * m4;
   int p = 0;
-  // Lanes hold groups p..p+3; their outputs 16p' + 4r' + r are transposed so
-  // that each group's four values of one r' are stored as a row.
+  // Lanes hold groups p..p+3, whose twiddles are contiguous in the tables;
+  // their outputs 16p' + 4r' + r are transposed so that each group's four
+  // values of one r' are stored as a row.
   for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
-    __m256d w1[24], w2[6];
+    __m256d uR[16], uI[16];
     for (int c = 0; c < 4; ++c) {
-      for (int t = 0; t < 6; ++t) w1[6 * c + t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
+      Quad x, y;
+      for (int k = 0; k < 4; ++k) Deinterleave(z + 2 * (p + (4 * k + c) * m4), &x.re[k], &x.im[k]);
+      __m256d w[6];
+      for (int t = 0; t < 6; ++t) w[t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
+      Butterfly(x, w, y);
+      for (int r = 0; r < 4; ++r) {
+        uR[4 * c + r] = y.re[r];
+        uI[4 * c + r] = y.im[r];
+      }
     }
+    __m256d w2[6];
     for (int t = 0; t < 6; ++t) w2[t] = _mm256_loadu_pd(tw2 + t * m4 + p);
-    __m256d yRe[16], yIm[16];
-    Group16<false>([&](int j, __m256d* re, __m256d* im) { Deinterleave(z + 2 * (p + j * m4), re, im); }, w1, w2,
-                   [&](int o, __m256d re, __m256d im) {
-                     yRe[o] = re;
-                     yIm[o] = im;
-                   });
+    __m256d yR[16], yI[16];
+    for (int r = 0; r < 4; ++r) {
+      Quad y;
+      GroupLayerTwo<false>(uR, uI, r, w2, y);
+      for (int o = 0; o < 4; ++o) {
+        yR[4 * o + r] = y.re[o];
+        yI[4 * o + r] = y.im[o];
+      }
+    }
     for (int o = 0; o < 4; ++o) {
       __m256d rows[4];
-      int base[4];
-      for (int j = 0; j < 4; ++j) base[j] = LayoutIndex(16 * (p + j) + 4 * o, out);
-      Transpose(yRe + 4 * o, rows);
-      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yr + base[j], rows[j]);
-      Transpose(yIm + 4 * o, rows);
-      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + base[j], rows[j]);
+      Transpose(yR + 4 * o, rows);
+      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yr + LayoutIndex(16 * (p + j) + 4 * o, out), rows[j]);
+      Transpose(yI + 4 * o, rows);
+      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + LayoutIndex(16 * (p + j) + 4 * o, out), rows[j]);
     }
   }
   plain::Radix16FirstFrom(p, z, yr, yi, out, m4, tw1, tw2);
@@ -170,9 +235,7 @@ void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, doubl
     const double* ws = Radix16Twiddles(tw1, tw2, m4, p, ws1, ws2);
     __m256d w1[24], w2[6];
     for (int t = 0; t < 24; ++t) w1[t] = _mm256_set1_pd(ws1[t]);
-    if (ws != nullptr) {
-      for (int t = 0; t < 6; ++t) w2[t] = _mm256_set1_pd(ws2[t]);
-    }
+    for (int t = 0; t < 6; ++t) w2[t] = _mm256_set1_pd(ws != nullptr ? ws2[t] : 0.0);
     // Each run of s values lies within one segment, so a vector of four
     // consecutive q is contiguous from the run's start.
     const double* inR[16];
@@ -187,21 +250,9 @@ void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, doubl
       outR[j] = yr + y;
       outI[j] = yi + y;
     }
-    int q = 0;
-    auto load = [&](int j, __m256d* re, __m256d* im) {
-      *re = _mm256_loadu_pd(inR[j] + q);
-      *im = _mm256_loadu_pd(inI[j] + q);
-    };
-    auto store = [&](int o, __m256d re, __m256d im) {
-      _mm256_storeu_pd(outR[o] + q, re);
-      _mm256_storeu_pd(outI[o] + q, im);
-    };
-    if (ws != nullptr) {
-      for (; q + 4 <= s; q += 4) Group16<false>(load, w1, w2, store);
-    } else {
-      for (; q + 4 <= s; q += 4) Group16<true>(load, w1, w2, store);
-    }
-    for (; q < s; ++q) {
+    const int done = ws != nullptr ? GroupsOfP<false>(inR, inI, outR, outI, s, w1, w2)
+                                   : GroupsOfP<true>(inR, inI, outR, outI, s, w1, w2);
+    for (int q = done; q < s; ++q) {
       double gr[16], gi[16], hr[16], hi[16];
       for (int j = 0; j < 16; ++j) {
         gr[j] = inR[j][q];
@@ -282,6 +333,74 @@ void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, in
       SplitPair(kR[i], kI[i], jR[-i], jI[-i], wr[k + i], wi[k + i], half, xk + 2 * i, xj - 2 * i);
     }
     k += run;
+  }
+}
+
+namespace {
+
+// Bins k..k+3 from Z[k..k+3] (zk) and their mirrors Z[M-k..M-k-3] (zj, lane
+// l holding Z[M-k-l]): SplitPair on four lanes.
+inline void SplitLanes(__m256d zkR, __m256d zkI, __m256d zjR, __m256d zjI, const double* wr, const double* wi,
+                       __m256d h, double* xk, double* xjLow) {
+  const __m256d wR = _mm256_loadu_pd(wr), wI = _mm256_loadu_pd(wi);
+  const __m256d eR = _mm256_mul_pd(_mm256_add_pd(zkR, zjR), h);
+  const __m256d eI = _mm256_mul_pd(_mm256_sub_pd(zkI, zjI), h);
+  const __m256d dR = _mm256_mul_pd(_mm256_sub_pd(zkR, zjR), h);
+  const __m256d dI = _mm256_mul_pd(_mm256_add_pd(zkI, zjI), h);
+  const __m256d tR = _mm256_add_pd(_mm256_mul_pd(wR, dI), _mm256_mul_pd(wI, dR));
+  const __m256d tI = _mm256_sub_pd(_mm256_mul_pd(wI, dI), _mm256_mul_pd(wR, dR));
+  StoreInterleaved(xk, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
+  StoreInterleaved(xjLow, Reverse(_mm256_sub_pd(eR, tR)), Reverse(_mm256_sub_pd(tI, eI)));
+}
+
+// All sixteen outputs of the last pass's groups q..q+3 (unit layer two).
+inline void LastGroupLanes(const double* const* inR, const double* const* inI, int q, const __m256d* w1,
+                           __m256d yR[16], __m256d yI[16]) {
+  __m256d uR[16], uI[16];
+  GroupLayerOne(inR, inI, q, w1, uR, uI);
+  for (int r = 0; r < 4; ++r) {
+    Quad y;
+    GroupLayerTwo<true>(uR, uI, r, nullptr, y);
+    for (int o = 0; o < 4; ++o) {
+      yR[4 * o + r] = y.re[o];
+      yI[4 * o + r] = y.im[o];
+    }
+  }
+}
+
+}  // namespace
+
+void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
+                      const double* wr, const double* wi, double half) {
+  if (s % 8 != 0) {
+    plain::Radix16LastSplit(xr, xi, in, s, tw1, dst, wr, wi, half);
+    return;
+  }
+  double ws1[24];
+  Radix16Twiddles(tw1, nullptr, 1, 0, ws1, nullptr);
+  __m256d w1[24];
+  for (int t = 0; t < 24; ++t) w1[t] = _mm256_set1_pd(ws1[t]);
+  const double* inR[16];
+  const double* inI[16];
+  LastPassInputs(xr, xi, in, s, inR, inI);
+  LastSplitColumnZero(inR, inI, s, ws1, dst, wr, wi, half);
+  const int m = 16 * s;
+  const __m256d h = _mm256_set1_pd(half);
+  // Columns a..a+3 and their mirrors b..b+3, b = s - a - 3, lane l of one
+  // pairing with lane 3 - l of the other; a runs up to s / 2 - 3, so the
+  // middle column s / 2 is done twice.
+  for (int a = 1; a + 3 <= s / 2; a += 4) {
+    const int b = s - a - 3;
+    __m256d aR[16], aI[16], bR[16], bI[16];
+    LastGroupLanes(inR, inI, a, w1, aR, aI);
+    LastGroupLanes(inR, inI, b, w1, bR, bI);
+    for (int o = 0; o < 8; ++o) {
+      const int ka = s * o + a, kb = s * o + b;
+      SplitLanes(aR[o], aI[o], Reverse(bR[15 - o]), Reverse(bI[15 - o]), wr + ka, wi + ka, h, dst + 2 * ka - 1,
+                 dst + 2 * (m - ka - 3) - 1);
+      SplitLanes(bR[o], bI[o], Reverse(aR[15 - o]), Reverse(aI[15 - o]), wr + kb, wi + kb, h, dst + 2 * kb - 1,
+                 dst + 2 * (m - kb - 3) - 1);
+    }
   }
 }
 

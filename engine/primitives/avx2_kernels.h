@@ -21,6 +21,8 @@ void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, doubl
 void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int s);
 void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
                const double* wi, double half);
+void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
+                      const double* wr, const double* wi, double half);
 
 }  // namespace avx2
 }  // namespace trivo

@@ -140,7 +140,6 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
   const int radix4 = spec->radix4Stages;
   const bool oddRadix4 = radix4 % 2 == 1;
   const int passes = (oddRadix4 ? 1 : 0) + radix4 / 2 + (spec->radix2Last ? 1 : 0);
-  // The last pass must land in the first area, which the split reads.
   const FftLayout padded = AreaLayout(mSize);
   const std::size_t areaDoubles = AreaDoubles(mSize);
   const std::size_t halfDoubles = (areaDoubles - kImagGap) / 2;
@@ -149,13 +148,19 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
     double* second = work + areaDoubles;
     areas[1] = {second, second + halfDoubles + kImagGap, padded};
   }
+  // When M is a power of 16 from 256 on, the last radix-16 pass writes the
+  // packed spectrum itself, the split fused in; both areas are then in the
+  // buffer, so no pass writes over src. Otherwise the last pass must land in
+  // the first area, which the split reads.
+  const bool fused = !oddRadix4 && !spec->radix2Last && radix4 >= 4 && SecondAreaInBuffer(mSize);
+  const int areaPasses = fused ? passes - 1 : passes;
   const double* input = src;
-  if ((passes - 1) % 2 == 1 && areas[1].re == dst && src == dst) {
+  if (!fused && (passes - 1) % 2 == 1 && areas[1].re == dst && src == dst) {
     // The first pass would write over its own input: read a copy.
     std::memcpy(work, src, mSize * 2 * sizeof(double));
     input = work;
   }
-  Area out = areas[(passes - 1) % 2];
+  Area out = areas[(areaPasses - 1) % 2];
   int stage;
   int s;
   if (oddRadix4) {
@@ -167,9 +172,9 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
     stage = 2;
     s = 16;
   }
-  for (int pass = 1; pass < passes; ++pass) {
+  for (int pass = 1; pass < areaPasses; ++pass) {
     const Area in = out;
-    out = areas[(passes - 1 - pass) % 2];
+    out = areas[(areaPasses - 1 - pass) % 2];
     if (stage < radix4) {
       k.radix16(in.re, in.im, in.layout, out.re, out.im, out.layout, m / (16 * s), s, spec->stageTwiddles[stage],
                 spec->stageTwiddles[stage + 1]);
@@ -179,8 +184,13 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
       k.radix2Last(in.re, in.im, in.layout, out.re, out.im, out.layout, m / 2);
     }
   }
-  const Area& z = areas[0];
   const double scale = spec->scale;
+  if (fused) {
+    k.radix16LastSplit(out.re, out.im, out.layout, s, spec->stageTwiddles[stage], dst, spec->splitRe, spec->splitIm,
+                       0.5 * scale);
+    return;
+  }
+  const Area& z = areas[0];
   const int halfM = m / 2;
   k.splitReal(z.re, z.im, z.layout, dst, halfM, spec->splitRe, spec->splitIm, 0.5 * scale);
   const int middle = LayoutIndex(halfM, z.layout);

@@ -3,6 +3,7 @@
 // vector variant repeats exactly this arithmetic lane by lane.
 #pragma once
 
+#include "engine/primitives/fft_layout.h"
 #include "engine/primitives/isa_namespace.h"
 
 namespace trivo {
@@ -114,6 +115,70 @@ inline const double* Radix16Twiddles(const double* tw1, const double* tw2, int m
   if (m4 == 1) return nullptr;
   for (int t = 0; t < 6; ++t) w2[t] = tw2[t * m4 + p];
   return w2;
+}
+
+// The last radix-16 pass (m4 = 1, stride s = M / 16) with the split fused in.
+// Its group q holds Z[s o + q], o = 0..15, and the mirror of Z[s o + q] is
+// Z[s (15 - o) + (s - q)]: groups q and s - q together give every bin pair
+// they touch, so Z never goes to memory. inR[j], inI[j] point at input j
+// (logical s j) of group 0; w1 holds the group's layer-one twiddles.
+
+// The radix-16 group of column q (unit twiddles in layer two).
+inline void LastGroup(const double* const* inR, const double* const* inI, int q, const double w1[24],
+                      double hr[16], double hi[16]) {
+  double gr[16], gi[16];
+  for (int j = 0; j < 16; ++j) {
+    gr[j] = inR[j][q];
+    gi[j] = inI[j][q];
+  }
+  Radix16Group(gr, gi, w1, nullptr, hr, hi);
+}
+
+// Column 0: bins s o and their mirrors s (16 - o) for o = 1..7, and bins 0,
+// M / 2 and M, written to dst as the packed layout places them.
+inline void LastSplitColumnZero(const double* const* inR, const double* const* inI, int s, const double w1[24],
+                                double* dst, const double* wr, const double* wi, double half) {
+  double hr[16], hi[16];
+  LastGroup(inR, inI, 0, w1, hr, hi);
+  for (int o = 1; o < 8; ++o) {
+    SplitPair(hr[o], hi[o], hr[16 - o], hi[16 - o], wr[s * o], wi[s * o], half, dst + 2 * s * o - 1,
+              dst + 2 * s * (16 - o) - 1);
+  }
+  const int m = 16 * s;
+  const double scale = 2.0 * half;
+  dst[0] = (hr[0] + hi[0]) * scale;
+  dst[2 * m - 1] = (hr[0] - hi[0]) * scale;
+  dst[m - 1] = hr[8] * scale;
+  dst[m] = -hi[8] * scale;
+}
+
+// Columns q and s - q (0 < q <= s / 2): bins s o + q and s o + (s - q),
+// o = 0..7, each with its mirror. For q = s / 2 both are the same column and
+// its bins are written twice with the same values.
+inline void LastSplitColumnPair(const double* const* inR, const double* const* inI, int s, int q,
+                                const double w1[24], double* dst, const double* wr, const double* wi,
+                                double half) {
+  double ar[16], ai[16], br[16], bi[16];
+  LastGroup(inR, inI, q, w1, ar, ai);
+  LastGroup(inR, inI, s - q, w1, br, bi);
+  const int m = 16 * s;
+  for (int o = 0; o < 8; ++o) {
+    const int ka = s * o + q, kb = s * o + (s - q);
+    SplitPair(ar[o], ai[o], br[15 - o], bi[15 - o], wr[ka], wi[ka], half, dst + 2 * ka - 1,
+              dst + 2 * (m - ka) - 1);
+    SplitPair(br[o], bi[o], ar[15 - o], ai[15 - o], wr[kb], wi[kb], half, dst + 2 * kb - 1,
+              dst + 2 * (m - kb) - 1);
+  }
+}
+
+// Where input j of the last pass's group 0 lies.
+inline void LastPassInputs(const double* xr, const double* xi, FftLayout in, int s, const double* inR[16],
+                           const double* inI[16]) {
+  for (int j = 0; j < 16; ++j) {
+    const int x = LayoutIndex(s * j, in);
+    inR[j] = xr + x;
+    inI[j] = xi + x;
+  }
 }
 
 }  // namespace

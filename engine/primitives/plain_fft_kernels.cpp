@@ -95,5 +95,16 @@ void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, in
   }
 }
 
+void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
+                      const double* wr, const double* wi, double half) {
+  double w1[24];
+  Radix16Twiddles(tw1, nullptr, 1, 0, w1, nullptr);
+  const double* inR[16];
+  const double* inI[16];
+  LastPassInputs(xr, xi, in, s, inR, inI);
+  LastSplitColumnZero(inR, inI, s, w1, dst, wr, wi, half);
+  for (int q = 1; q <= s / 2; ++q) LastSplitColumnPair(inR, inI, s, q, w1, dst, wr, wi, half);
+}
+
 }  // namespace plain
 }  // namespace trivo

@@ -10,7 +10,8 @@ const PrimitiveKernels& PlainKernels() {
       "plain",
       {plain::Set, plain::MulConst, plain::AddConst, plain::Add, plain::Mul},
       {plain::IirFilter},
-      {plain::Radix4First, plain::Radix16First, plain::Radix16, plain::Radix2Last, plain::SplitReal},
+      {plain::Radix4First, plain::Radix16First, plain::Radix16, plain::Radix2Last, plain::SplitReal,
+       plain::Radix16LastSplit},
   };
   return kPlain;
 }
@@ -22,7 +23,8 @@ const PrimitiveKernels* Avx2Kernels() {
       "avx2",
       {avx2::Set, avx2::MulConst, avx2::AddConst, avx2::Add, avx2::Mul},
       {plain::IirFilter},
-      {avx2::Radix4First, avx2::Radix16First, avx2::Radix16, avx2::Radix2Last, avx2::SplitReal},
+      {avx2::Radix4First, avx2::Radix16First, avx2::Radix16, avx2::Radix2Last, avx2::SplitReal,
+       avx2::Radix16LastSplit},
   };
   return &kAvx2;
 }

@@ -55,6 +55,12 @@ struct FftKernels {
   // into half = scale / 2. Bins 0, M/2 and M are left to the caller.
   void (*splitReal)(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
                     const double* wi, double half);
+  // The last radix-16 pass (m4 = 1, stride s = M / 16, s even) and the split
+  // in one sweep: writes all 2M packed doubles of dst, bins 0, M / 2 and M
+  // included, as radix16 into an array and splitReal would with the scale
+  // 2 half.
+  void (*radix16LastSplit)(const double* xr, const double* xi, FftLayout in, int s, const double* tw1,
+                           double* dst, const double* wr, const double* wi, double half);
 };
 
 struct PrimitiveKernels {

@@ -160,4 +160,66 @@ TEST(Variants, FftLastStageAndSplitMatchPlainBytes) {
   }
 }
 
+// Strides of the fused last pass and the layouts it may read: flat storage,
+// and segments of s values (one input a segment) with and without padding.
+struct LastPassCase {
+  int s;
+  FftLayout in;
+};
+
+std::vector<LastPassCase> LastPassCases() {
+  std::vector<LastPassCase> cases;
+  for (int s : {2, 4, 6, 8, 16, 24, 32, 64}) cases.push_back({s, kFlat});
+  for (int shift : {3, 4, 5, 6}) {
+    for (int pad : {0, 3, 8}) cases.push_back({1 << shift, {shift, (1 << shift) + pad}});
+  }
+  return cases;
+}
+
+// The fused pass does what the separate last radix-16 pass and split do,
+// bins 0, M/2 and M included, bit for bit (plain variant, any processor).
+TEST(Variants, FftFusedLastPassEqualsLastPassThenSplit) {
+  const trivo::FftKernels& k = trivo::PlainKernels().fft;
+  for (const LastPassCase& c : LastPassCases()) {
+    const int m = 16 * c.s;
+    const std::size_t n = static_cast<std::size_t>(m);
+    const std::vector<double> xr = PseudoRandom(PaddedLength(m, c.in), 20u + static_cast<std::uint32_t>(c.s));
+    const std::vector<double> xi = PseudoRandom(xr.size(), 21u);
+    const std::vector<double> tw1 = PseudoRandom(24, 22u), tw2 = PseudoRandom(6, 23u);
+    const std::vector<double> wr = PseudoRandom(n / 2 + 1, 24u), wi = PseudoRandom(n / 2 + 1, 25u);
+    const double half = 0.5 / 3.0;
+
+    std::vector<double> zr(n), zi(n);
+    k.radix16(xr.data(), xi.data(), c.in, zr.data(), zi.data(), kFlat, 1, c.s, tw1.data(), tw2.data());
+    std::vector<double> want(2 * n, 0.0);
+    k.splitReal(zr.data(), zi.data(), kFlat, want.data(), m / 2, wr.data(), wi.data(), half);
+    const double scale = 2.0 * half;
+    want[0] = (zr[0] + zi[0]) * scale;
+    want[2 * n - 1] = (zr[0] - zi[0]) * scale;
+    want[n - 1] = zr[n / 2] * scale;
+    want[n] = -zi[n / 2] * scale;
+
+    GuardedArray got(2 * n);
+    k.radix16LastSplit(xr.data(), xi.data(), c.in, c.s, tw1.data(), got.data(), wr.data(), wi.data(), half);
+    EXPECT_TRUE(got.GuardsIntact()) << "s " << c.s;
+    EXPECT_TRUE(SameBytes(got.data(), want.data(), 2 * n)) << "s " << c.s << " stride " << c.in.stride;
+  }
+}
+
+TEST(Variants, FftFusedLastPassMatchesPlainBytes) {
+  if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
+  for (const LastPassCase& c : LastPassCases()) {
+    const std::size_t n = 16 * static_cast<std::size_t>(c.s);
+    const std::vector<double> xr = PseudoRandom(PaddedLength(16 * c.s, c.in), 26u);
+    const std::vector<double> xi = PseudoRandom(xr.size(), 27u);
+    const std::vector<double> tw1 = PseudoRandom(24, 28u);
+    const std::vector<double> wr = PseudoRandom(n / 2 + 1, 29u), wi = PseudoRandom(n / 2 + 1, 30u);
+    ExpectSameOutputs("radix16LastSplit", c.s * 1000 + c.in.stride, 2 * n, 1,
+                      [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+                        k.fft.radix16LastSplit(xr.data(), xi.data(), c.in, c.s, tw1.data(), y[0].data(), wr.data(),
+                                               wi.data(), 0.25);
+                      });
+  }
+}
+
 }  // namespace
