@@ -107,6 +107,14 @@ inline void StoreInterleaved(double* dst, __m256d re, __m256d im) {
   _mm256_storeu_pd(dst + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
 }
 
+// The same four values in reverse order: re[3], im[3], .., re[0], im[0].
+inline void StoreInterleavedReversed(double* dst, __m256d re, __m256d im) {
+  const __m256d lo = _mm256_unpacklo_pd(re, im);
+  const __m256d hi = _mm256_unpackhi_pd(re, im);
+  _mm256_storeu_pd(dst, _mm256_permute2f128_pd(hi, lo, 0x31));
+  _mm256_storeu_pd(dst + 4, _mm256_permute2f128_pd(hi, lo, 0x20));
+}
+
 inline __m256d Reverse(__m256d v) { return _mm256_permute4x64_pd(v, 0x1B); }
 
 }  // namespace
@@ -190,39 +198,35 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
                   const double* tw2) {
   const int m = 4 * m4;
   int p = 0;
-  // Lanes hold groups p..p+3, whose twiddles are contiguous in the tables;
-  // their outputs 16p' + 4r' + r are transposed so that each group's four
-  // values of one r' are stored as a row.
+  // Layer one runs with lanes over the groups p..p+3, whose inputs and
+  // twiddles are contiguous. Its results are transposed, so that layer two
+  // runs group by group with lanes over r and each output 16p' + 4r' + r,
+  // r = 0..3, is a row of four.
   for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
-    __m256d uR[16], uI[16];
+    __m256d vR[16], vI[16];  // 4c + j: butterfly c's results r = 0..3 of group p + j
     for (int c = 0; c < 4; ++c) {
       Quad x, y;
       for (int k = 0; k < 4; ++k) Deinterleave(z + 2 * (p + (4 * k + c) * m4), &x.re[k], &x.im[k]);
       __m256d w[6];
       for (int t = 0; t < 6; ++t) w[t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
       Butterfly(x, w, y);
-      for (int r = 0; r < 4; ++r) {
-        uR[4 * c + r] = y.re[r];
-        uI[4 * c + r] = y.im[r];
-      }
+      Transpose(y.re, vR + 4 * c);
+      Transpose(y.im, vI + 4 * c);
     }
-    __m256d w2[6];
-    for (int t = 0; t < 6; ++t) w2[t] = _mm256_loadu_pd(tw2 + t * m4 + p);
-    __m256d yR[16], yI[16];
-    for (int r = 0; r < 4; ++r) {
-      Quad y;
-      GroupLayerTwo<false>(uR, uI, r, w2, y);
+    for (int j = 0; j < 4; ++j) {
+      __m256d w2[6];
+      for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(tw2 + t * m4 + p + j);
+      Quad x, y;
+      for (int c = 0; c < 4; ++c) {
+        x.re[c] = vR[4 * c + j];
+        x.im[c] = vI[4 * c + j];
+      }
+      Butterfly(x, w2, y);
       for (int o = 0; o < 4; ++o) {
-        yR[4 * o + r] = y.re[o];
-        yI[4 * o + r] = y.im[o];
+        const int row = LayoutIndex(16 * (p + j) + 4 * o, out);
+        _mm256_storeu_pd(yr + row, y.re[o]);
+        _mm256_storeu_pd(yi + row, y.im[o]);
       }
-    }
-    for (int o = 0; o < 4; ++o) {
-      __m256d rows[4];
-      Transpose(yR + 4 * o, rows);
-      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yr + LayoutIndex(16 * (p + j) + 4 * o, out), rows[j]);
-      Transpose(yI + 4 * o, rows);
-      for (int j = 0; j < 4; ++j) _mm256_storeu_pd(yi + LayoutIndex(16 * (p + j) + 4 * o, out), rows[j]);
     }
   }
   plain::Radix16FirstFrom(p, z, yr, yi, out, m4, tw1, tw2);
@@ -350,7 +354,7 @@ inline void SplitLanes(__m256d zkR, __m256d zkI, __m256d zjR, __m256d zjI, const
   const __m256d tR = _mm256_add_pd(_mm256_mul_pd(wR, dI), _mm256_mul_pd(wI, dR));
   const __m256d tI = _mm256_sub_pd(_mm256_mul_pd(wI, dI), _mm256_mul_pd(wR, dR));
   StoreInterleaved(xk, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
-  StoreInterleaved(xjLow, Reverse(_mm256_sub_pd(eR, tR)), Reverse(_mm256_sub_pd(tI, eI)));
+  StoreInterleavedReversed(xjLow, _mm256_sub_pd(eR, tR), _mm256_sub_pd(tI, eI));
 }
 
 // All sixteen outputs of the last pass's groups q..q+3 (unit layer two).
