@@ -11,8 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Frames gathered per output before they go to libsndfile.
+// Frames gathered per output before they are written.
 constexpr std::size_t kBatchFrames = 8192;
+// Threads the files are written on, at most.
+constexpr std::size_t kWritingThreads = 4;
 
 std::string TemporaryName(const std::string& path) {
   const fs::path p(path);
@@ -34,42 +36,52 @@ BandFileWriter::~BandFileWriter() {
 void BandFileWriter::StartWriting() {
   pending_.assign(kBatchFrames * kBandOutputs, 0.0);
   writing_.assign(kBatchFrames * kBandOutputs, 0.0);
-  writer_ = std::thread(&BandFileWriter::WritingThread, this);
+  fileErrors_.assign(files_.size(), std::string());
+  const std::size_t threads = std::min(kWritingThreads, files_.size());
+  for (std::size_t w = 0; w < threads; ++w) {
+    writers_.emplace_back(&BandFileWriter::WritingThread, this, w, threads);
+  }
 }
 
 void BandFileWriter::StopWriting() {
-  if (!writer_.joinable()) return;
+  if (writers_.empty()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
   handOver_.notify_all();
-  writer_.join();
+  for (std::thread& writer : writers_) writer.join();
+  writers_.clear();
 }
 
-void BandFileWriter::WritingThread() {
+void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
+  std::uint64_t written = 0;
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    handOver_.wait(lock, [this] { return busy_ || stopping_; });
-    if (!busy_) return;
+    // A batch handed over is written even when stopping.
+    handOver_.wait(lock, [&] { return batch_ != written || stopping_; });
+    if (batch_ == written) return;
+    written = batch_;
     lock.unlock();
-    std::string error;
-    for (std::size_t f = 0; f < files_.size() && error.empty(); ++f) {
+    for (std::size_t f = first; f < files_.size(); f += step) {
+      if (!fileErrors_[f].empty()) continue;
       const double* frames = multichannel_ ? writing_.data() : writing_.data() + f * kBatchFrames;
+      std::string error;
       if (!files_[f].file->Write(frames, writingFrames_, &error)) {
-        error = finalPaths_[f] + ": cannot be written: " + error.substr(error.rfind(": ") + 2);
+        fileErrors_[f] = finalPaths_[f] + ": cannot be written: " + error.substr(error.rfind(": ") + 2);
       }
     }
     lock.lock();
-    if (writeError_.empty()) writeError_ = error;
-    busy_ = false;
-    handOver_.notify_all();
+    if (--busy_ == 0) handOver_.notify_all();
   }
 }
 
 bool BandFileWriter::WaitForWriting(std::string* error) {
   std::unique_lock<std::mutex> lock(mutex_);
-  handOver_.wait(lock, [this] { return !busy_; });
+  handOver_.wait(lock, [this] { return busy_ == 0; });
+  for (const std::string& failure : fileErrors_) {
+    if (writeError_.empty() && !failure.empty()) writeError_ = failure;
+  }
   if (writeError_.empty()) return true;
   *error = writeError_;
   return false;
@@ -174,7 +186,8 @@ bool BandFileWriter::Flush(std::string* error) {
     std::lock_guard<std::mutex> lock(mutex_);
     pending_.swap(writing_);
     writingFrames_ = pendingFrames_;
-    busy_ = true;
+    busy_ = writers_.size();
+    ++batch_;
   }
   handOver_.notify_all();
   pendingFrames_ = 0;

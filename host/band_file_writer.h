@@ -3,9 +3,10 @@
 // file in pin order. Everything is written under temporary names beside the
 // final ones and renamed only by Commit, so that a render that fails or is
 // refused leaves no partial file behind (and no directory it created).
-// Batches of frames are converted and written on a thread of the writer's
-// own while the next batch is gathered, so that the kernel's file work runs
-// beside the processing.
+// Batches of frames are converted and written on threads of the writer's
+// own (the files shared among up to four) while the next batch is gathered,
+// so that the conversion and the kernel's file work run beside the
+// processing.
 #pragma once
 
 #include <condition_variable>
@@ -62,10 +63,11 @@ class BandFileWriter : public BandSink {
                OutputSampleFormat format, std::string* error);
   // Hands the gathered batch to the writing thread, after the one before.
   bool Flush(std::string* error);
-  // Waits until the writing thread has written what it was handed; false
-  // with its reason when that failed.
+  // Waits until the writing threads have written what they were handed;
+  // false with the first file's reason when that failed.
   bool WaitForWriting(std::string* error);
-  void WritingThread();
+  // Writes the files first, first + step, ... of every batch handed over.
+  void WritingThread(std::size_t first, std::size_t step);
   void StartWriting();
   void StopWriting();
   void Discard();
@@ -79,15 +81,17 @@ class BandFileWriter : public BandSink {
   std::size_t pendingFrames_ = 0;
   bool committed_ = false;
 
-  // The batch being written and the writing thread's hand-over.
+  // The batch being written and the writing threads' hand-over.
   std::vector<double> writing_;
   std::size_t writingFrames_ = 0;
   std::mutex mutex_;
   std::condition_variable handOver_;
-  bool busy_ = false;      // a batch is handed over and not written yet
+  std::uint64_t batch_ = 0;  // batches handed over so far
+  std::size_t busy_ = 0;     // writing threads not done with the last one
   bool stopping_ = false;
-  std::string writeError_;  // the first failure of the writing thread
-  std::thread writer_;
+  std::vector<std::string> fileErrors_;  // each file's first failure
+  std::string writeError_;              // the first file's failure, once seen
+  std::vector<std::thread> writers_;
 };
 
 }  // namespace trivo

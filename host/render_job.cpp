@@ -5,6 +5,7 @@
 
 #include "host/parameter_schedule.h"
 #include "host/program_session.h"
+#include "host/read_ahead_source.h"
 #include "host/render.h"
 #include "host/test_signal.h"
 
@@ -32,7 +33,7 @@ bool RenderJob::OpenInput(std::string* error) {
                    options_.rate, input_.c_str(), reader->sampleRate());
     }
     format_ = reader->sampleFormat();
-    source_ = std::move(reader);
+    source_ = std::make_unique<ReadAheadSource>(std::move(reader));
   }
   if (options_.outFormatGiven) format_ = options_.outFormat;
   return true;
