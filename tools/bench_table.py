@@ -29,7 +29,7 @@ FIGURES = [
     ("i386", "Band filters 512: plain / chosen variant", "speedup", 4.0,
      "BM_BandFiltersPlain/512", "BM_BandFiltersChosen/512"),
     ("x86_64", "Process 512 stereo 8 bands 48 dB/oct: plain / chosen variant", "speedup", 6.0,
-     "BM_ProcessPlain/512", "BM_Process/512/0"),
+     "BM_ProcessPlain/512", "BM_ProcessChosen/512"),
     ("x86_64", "Non-filter share of Process 512 (Process less its filters, over the filters)",
      "share", 0.25, "BM_FilterOnly/512", "BM_Process/512/0"),
     ("x86_64", "Block of 64 with 65,536-sample delays / undelayed block of 64", "ratio", 1.25,
