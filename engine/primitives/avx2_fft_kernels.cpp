@@ -202,7 +202,10 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
   // twiddles are contiguous. Its results are transposed, so that layer two
   // runs group by group with lanes over r and each output 16p' + 4r' + r,
   // r = 0..3, is a row of four.
+  // Segments of 64 values or more hold a block of four groups whole.
+  const bool wholeBlock = out.shift >= 6;
   for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
+    const int block = LayoutIndex(16 * p, out);
     __m256d vR[16], vI[16];  // 4c + j: butterfly c's results r = 0..3 of group p + j
     for (int c = 0; c < 4; ++c) {
       Quad x, y;
@@ -222,10 +225,19 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
         x.im[c] = vI[4 * c + j];
       }
       Butterfly(x, w2, y);
-      for (int o = 0; o < 4; ++o) {
-        const int row = LayoutIndex(16 * (p + j) + 4 * o, out);
-        _mm256_storeu_pd(yr + row, y.re[o]);
-        _mm256_storeu_pd(yi + row, y.im[o]);
+      if (wholeBlock) {
+        // The block's 64 values lie in one segment: rows at fixed steps.
+        const int row = block + 16 * j;
+        for (int o = 0; o < 4; ++o) {
+          _mm256_storeu_pd(yr + row + 4 * o, y.re[o]);
+          _mm256_storeu_pd(yi + row + 4 * o, y.im[o]);
+        }
+      } else {
+        for (int o = 0; o < 4; ++o) {
+          const int row = LayoutIndex(16 * (p + j) + 4 * o, out);
+          _mm256_storeu_pd(yr + row, y.re[o]);
+          _mm256_storeu_pd(yi + row, y.im[o]);
+        }
       }
     }
   }

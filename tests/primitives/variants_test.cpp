@@ -80,8 +80,9 @@ std::size_t PaddedLength(int len, FftLayout layout) {
 }
 
 // Segments of four (the smallest the kernels' rows of four allow) with and
-// without padding, and flat storage.
-const FftLayout kRowLayouts[] = {kFlat, {2, 4}, {2, 7}};
+// without padding, padded segments of 64 (a first pass's block of four
+// groups in one segment), and flat storage.
+const FftLayout kRowLayouts[] = {kFlat, {2, 4}, {2, 7}, {6, 70}};
 
 TEST(Variants, FftFirstPassesMatchPlainBytes) {
   if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
