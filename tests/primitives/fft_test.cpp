@@ -117,6 +117,53 @@ TEST_P(FftLargeOrders, DelayedImpulseGivesItsRotatingPhase) {
 
 INSTANTIATE_TEST_SUITE_P(Orders14To18, FftLargeOrders, ::testing::Range(14, 19));
 
+// The inverse through the forward transform alone: for real x with spectrum
+// X, x[n] = (1/N) (Re A[n] + Im B[n]) and x[N-n] = (1/N) (Re A[n] - Im B[n]),
+// where A is the transform of a = X0, 2 Re X1, .., 2 Re X[N/2-1], X[N/2],
+// zeros, and B that of b = 0, 2 Im X1, .., 2 Im X[N/2-1], zeros (the cosine
+// and sine halves of the inverse sum). The rounding errors of an FFT grow
+// with its log2 N stages, each adding about eps times the values' rms, with
+// random signs; for noise in [-1, 1) (rms 0.58) through three transforms the
+// bound is 2 eps log2 N (6e-15 at 8192), four to seven times the worst
+// error seen from orders 4 to 18.
+class FftRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(FftRoundTrip, InverseThroughTheForwardTransformGivesTheInput) {
+  const int order = GetParam();
+  const std::size_t n = std::size_t{1} << order;
+  const std::vector<double> x = PseudoRandom(n, 41u + static_cast<std::uint32_t>(order));
+  SpecOwner owner(order, 8);
+  std::vector<std::uint8_t> buffer = owner.Buffer();
+  std::uint8_t* work = buffer.empty() ? nullptr : buffer.data();
+  std::vector<double> spectrum(n);
+  ASSERT_EQ(trivo::FftForwardReal(x.data(), spectrum.data(), owner.spec, work), trivo::kStatusOk);
+  std::vector<double> a(n, 0.0), b(n, 0.0);
+  for (std::size_t k = 0; k <= n / 2; ++k) {
+    const Complex bin = Packed(spectrum.data(), n, k);
+    const bool edge = k == 0 || k == n / 2;
+    a[k] = static_cast<double>(edge ? bin.re : 2 * bin.re);
+    b[k] = static_cast<double>(edge ? 0 : 2 * bin.im);
+  }
+  std::vector<double> ya(n), yb(n);
+  ASSERT_EQ(trivo::FftForwardReal(a.data(), ya.data(), owner.spec, work), trivo::kStatusOk);
+  ASSERT_EQ(trivo::FftForwardReal(b.data(), yb.data(), owner.spec, work), trivo::kStatusOk);
+  const double inverseN = 1.0 / static_cast<double>(n);
+  const double bound = 2.0 * 2.220446049250313e-16 * order;
+  double worst = 0.0;
+  for (std::size_t k = 0; k <= n / 2; ++k) {
+    const Complex binA = Packed(ya.data(), n, k), binB = Packed(yb.data(), n, k);
+    const double sum = static_cast<double>(binA.re + binB.im) * inverseN;
+    worst = std::fmax(worst, std::fabs(sum - x[k]));
+    if (k != 0 && k != n / 2) {
+      const double difference = static_cast<double>(binA.re - binB.im) * inverseN;
+      worst = std::fmax(worst, std::fabs(difference - x[n - k]));
+    }
+  }
+  EXPECT_LT(worst, bound) << "order " << order;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders1To18, FftRoundTrip, ::testing::Range(1, 19));
+
 TEST(FftLayout, TinyTransformsAreWrittenOut) {
   // N = 1: X0; N = 2: X0, X1; N = 4: X0, Re X1, Im X1, X2.
   struct Case {
