@@ -11,6 +11,13 @@
 #define TRIVO_SANITIZER_ALLOCATOR 1
 #endif
 #endif
+#if defined(__SANITIZE_THREAD__)
+#define TRIVO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TRIVO_THREAD_SANITIZER 1
+#endif
+#endif
 
 #if defined(TRIVO_SANITIZER_ALLOCATOR)
 #if __has_include(<sanitizer/allocator_interface.h>)
@@ -55,11 +62,38 @@ void OnSanitizerRelease(const volatile void* pointer) {
   trivo::CountRelease(const_cast<const void*>(pointer));
 }
 
-// Installed before main; the runtime calls the hooks for every allocation.
+// Installed before main; the runtime calls the hooks for every allocation
+// (but see below for ThreadSanitizer's aligned ones) and every release.
 [[maybe_unused]] const int installedHooks =
     __sanitizer_install_malloc_and_free_hooks(&OnSanitizerAllocation, &OnSanitizerRelease);
 
 }  // namespace
+
+#if defined(TRIVO_THREAD_SANITIZER)
+// ThreadSanitizer's runtime calls the allocation hook from malloc, calloc,
+// realloc and operator new only; its aligned allocations reach the free hook
+// alone. These count them, then go on to the runtime's own entries.
+extern "C" {
+int __interceptor_posix_memalign(void** result, std::size_t alignment, std::size_t size);
+void* __interceptor_memalign(std::size_t alignment, std::size_t size);
+void* __interceptor_aligned_alloc(std::size_t alignment, std::size_t size);
+
+int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept {
+  trivo::CountAllocation();
+  return __interceptor_posix_memalign(result, alignment, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+  trivo::CountAllocation();
+  return __interceptor_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+  trivo::CountAllocation();
+  return __interceptor_aligned_alloc(alignment, size);
+}
+}
+#endif
 
 #else
 

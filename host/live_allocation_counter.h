@@ -4,7 +4,9 @@
 // the host program defines malloc, calloc, realloc, the aligned allocations
 // and free over the C library's own allocator (so that the effect library
 // and libstdc++'s operator new are counted too); sanitizer builds, whose
-// runtime owns malloc, count through the runtime's allocation hooks instead.
+// runtime owns malloc, count through the runtime's allocation hooks instead
+// (and ThreadSanitizer's aligned allocations, which skip them, through
+// wrappers of its entries).
 #pragma once
 
 #include <cstdint>

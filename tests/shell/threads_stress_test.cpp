@@ -27,11 +27,29 @@
 namespace shell_test {
 namespace {
 
+#if defined(__SANITIZE_THREAD__)
+#define TRIVO_STRESS_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TRIVO_STRESS_UNDER_TSAN 1
+#endif
+#endif
+
+// ThreadSanitizer runs each access many times slower: a fifth of the calls
+// there, every pair of racing activities still met many times over.
+#if defined(TRIVO_STRESS_UNDER_TSAN)
+constexpr int kRunScale = 5;
+#else
+constexpr int kRunScale = 1;
+#endif
+
 constexpr int kBlock = 512;
-constexpr int kSetAndStepCalls = 10000;
-constexpr int kSetupLoads = 200;
-constexpr int kStateLoads = 200;
-constexpr int kMarkerDrags = 200;
+constexpr int kSetAndStepCalls = 10000 / kRunScale;
+constexpr int kSetupLoads = 200 / kRunScale;
+constexpr int kStateLoads = 200 / kRunScale;
+constexpr int kMarkerDrags = 200 / kRunScale;
+// Sample rate changes, spread over the calls.
+constexpr int kRateChanges = 10;
 
 // The host: facts, the stored state and the bracket as a lock.
 struct StressHost {
@@ -309,10 +327,10 @@ TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
       ++stateLoads;
     }
     if (i % (kSetAndStepCalls / kMarkerDrags) == 13 && DragMarker(rng)) ++drags;
-    if (i % 1000 == 500) {
+    if (i % (kSetAndStepCalls / kRateChanges) == kSetAndStepCalls / kRateChanges / 2) {
       // A sample rate change: the rate Process reads, the limits, a redesign.
       const int rates[] = {44100, 96000, 48000};
-      effect_->SampleRateChanged(rates[(i / 1000) % 3], 1);
+      effect_->SampleRateChanged(rates[rateChanges % 3], 1);
       ++rateChanges;
     }
     if (i % 40 == 0) {
@@ -334,6 +352,7 @@ TEST_F(ThreadsStress, ProcessingRunsWhileTheInterfaceThreadChangesEverything) {
   EXPECT_EQ(setupLoads, kSetupLoads);
   EXPECT_EQ(stateLoads, kStateLoads);
   EXPECT_GE(drags, kMarkerDrags / 4);
+  EXPECT_EQ(rateChanges, kRateChanges);
   EXPECT_GT(processing.blocks(), 0);
   EXPECT_EQ(processing.nonFinite(), 0);
 }
