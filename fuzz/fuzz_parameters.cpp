@@ -4,15 +4,19 @@
 // BlockSizeChanged, Start, Stop and Process, with the host's block size and
 // pin count changing in between. After every call the brackets are closed
 // and every setting is within its range; Process of finite, moderate input gives
-// finite output while the sample rate is one a host uses.
+// finite output within 100 times the input's peak while the sample rate is
+// one a host uses (8 kHz..768 kHz), and 2 s of noise through the bands at the
+// end when a design changed.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "engine/sample_block.h"
+#include "support/band_hearing.h"
 #include "support/fuzz_host.h"
 #include "support/pin_set.h"
 #include "support/reused_plug_in.h"
@@ -64,6 +68,7 @@ kv::PinFormat* TakePinFormat(ValueBytes& v) {
 struct RunState {
   int blockLength = 0;     // 0 while stopped or without buffers
   bool allFinite = false;  // moderate input at a usual rate in every block since Start
+  double inputPeak = 0;    // of every input block since Start
 };
 
 void ProcessOnce(FuzzedDataProvider& in, trivo::PlugIn& effect, trivo_fuzz::FuzzHost& host,
@@ -80,9 +85,10 @@ void ProcessOnce(FuzzedDataProvider& in, trivo::PlugIn& effect, trivo_fuzz::Fuzz
   }
   run.allFinite = run.allFinite && pins.InputsModerate(run.blockLength) &&
                   UsualRate(effect.crossover().sampleRate());
+  run.inputPeak = std::fmax(run.inputPeak, pins.InputPeak());
   host.CheckMayProcess();
   effect.Process(pins.inputs(), pins.outputs(), 0);
-  pins.CheckOutputs(run.blockLength, run.allFinite);
+  pins.CheckOutputs(run.blockLength, run.allFinite, trivo_fuzz::kPeakRatio * run.inputPeak);
 }
 
 void AfterPinFormat(const kv::PinFormat& record, const trivo::PlugIn& effect, RunState& run) {
@@ -100,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.pinSampleCount = in.ConsumeIntegralInRange<std::int32_t>(-4, 2048);
   effect->BlockSizeChanged(host.pinSampleCount, 1);
   RunState run;
+  const trivo_fuzz::DesignPrint before = trivo_fuzz::PrintDesigns(effect->crossover().settings());
 
   for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
     switch (in.ConsumeIntegralInRange<int>(0, kCallCount - 1)) {
@@ -131,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case kSampleRateChanged:
         effect->SampleRateChanged(in.ConsumeBool() ? in.ConsumeIntegral<std::int32_t>()
-                                                   : in.ConsumeIntegralInRange(8000, 192000),
+                                                   : in.ConsumeIntegralInRange(8000, 768000),
                                   in.ConsumeBool() ? 1 : in.ConsumeIntegral<std::int32_t>());
         break;
       case kBlockSizeChanged:
@@ -146,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         effect->Start();
         run.blockLength = host.pinSampleCount > 0 ? host.pinSampleCount : 0;
         run.allFinite = true;
+        run.inputPeak = 0;
         break;
       case kStop:
         effect->Stop();
@@ -161,5 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trivo_fuzz::CheckSettingsInRange(effect->crossover().settings(),
                                      effect->crossover().sampleRate());
   }
+  // A rate no host uses (below 8 kHz, above 768 kHz) is not heard.
+  if (UsualRate(effect->crossover().sampleRate()))
+    trivo_fuzz::HearChangedDesigns(*effect, before, 5);
+  host.CheckBracketsClosed();
   return 0;
 }

@@ -1,6 +1,7 @@
 // Bytes as a setup file image: read and checked, then applied to a running
-// Crossover through the path LoadSetup takes (ApplySetupImage), then blocks
-// processed. Nothing may crash or trip a sanitizer, every setting must end
+// Crossover at a sample rate the bytes choose (8 kHz to 768 kHz) through the
+// path LoadSetup takes (ApplySetupImage), then blocks processed, and 2 s of
+// noise when a band's design changed. Nothing may crash or trip a sanitizer, every setting must end
 // within its range and finite input must give finite output.
 #include <cmath>
 #include <cstddef>
@@ -14,7 +15,9 @@
 #include "setups/setup_apply.h"
 #include "setups/setup_file_layout.h"
 #include "setups/setup_file_reader.h"
+#include "support/band_hearing.h"
 #include "support/fuzz_host.h"
+#include "support/sample_rate_choice.h"
 #include "support/settings_ranges.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -105,10 +108,10 @@ class ToggleDisplay final : public trivo::SetupDisplay {
   void RefreshResponse() override {}
 };
 
-constexpr int kRate = 48000;
 constexpr int kBlock = 256;
 
-// Blocks of finite input through both channels; every output must be finite.
+// Blocks of finite input through both channels; every output must be finite
+// and within kPeakRatio times the input's peak.
 void ProcessBlocks(trivo::Crossover& crossover, int blocks, std::uint32_t seed) {
   static double in[2][kBlock];
   static double out[8][kBlock];
@@ -127,6 +130,8 @@ void ProcessBlocks(trivo::Crossover& crossover, int blocks, std::uint32_t seed) 
     for (const auto& pin : out) {
       for (double y : pin) {
         if (!std::isfinite(y)) trivo_fuzz::Fail("output not finite");
+        if (std::fabs(y) > trivo_fuzz::kPeakRatio * 32767.0)
+          trivo_fuzz::Fail("output above 100 times the input's peak");
       }
     }
   }
@@ -139,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (trivo::ReadSetupFile(data, size, *image) != trivo::SetupFileCheck::kValid) return 0;
 
   BracketCheckingHost host;
-  std::unique_ptr<trivo::Crossover> crossover(new trivo::Crossover(host, kRate, 32768.0));
+  const int rate = trivo_fuzz::SampleRateOfInput(data, size);
+  std::unique_ptr<trivo::Crossover> crossover(new trivo::Crossover(host, rate, 32768.0));
   trivo::EditorUiState editorUi;
   ToggleDisplay display;
   trivo::SetupTargets targets{*crossover, editorUi, display};
@@ -147,9 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Loaded while the host plays, as a user would.
   crossover->Start(kBlock);
   ProcessBlocks(*crossover, 1, 1);
+  const trivo_fuzz::DesignPrint before = trivo_fuzz::PrintDesigns(crossover->settings());
   trivo::ApplySetupImage(*image, targets);
   host.CheckClosed();
-  trivo_fuzz::CheckSettingsInRange(crossover->settings(), kRate);
+  trivo_fuzz::CheckSettingsInRange(crossover->settings(), rate);
 
   if (editorUi.selectedPreset < 0 || editorUi.selectedPreset >= trivo::kPresetCount)
     trivo_fuzz::Fail("selected preset out of range");
@@ -161,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trivo_fuzz::Fail("display toggle not 0 or 1");
 
   ProcessBlocks(*crossover, 4, 2);
+  trivo_fuzz::HearChangedDesigns(*crossover, before, 3);
   crossover->Stop();
   host.CheckClosed();
   return 0;

@@ -1,6 +1,9 @@
 #include "support/block_runs.h"
 
+#include <cmath>
+
 #include "engine/sample_block.h"
+#include "support/band_hearing.h"
 #include "support/pin_set.h"
 #include "support/settings_ranges.h"
 
@@ -14,11 +17,13 @@ void ProcessFiniteBlocks(trivo::PlugIn& effect, FuzzHost& host, int blocks, std:
   PinSet pins;
   for (int p = 0; p < kAllPins; ++p)
     pins.Configure(p, true, true, trivo::kSampleFloat64, blockLength);
+  double inputPeak = 0;
   for (int i = 0; i < blocks; ++i) {
     pins.FillInputsFinite(seed + static_cast<std::uint32_t>(i));
+    inputPeak = std::fmax(inputPeak, pins.InputPeak());
     host.CheckMayProcess();
     effect.Process(pins.inputs(), pins.outputs(), 0);
-    pins.CheckOutputs(blockLength, true);
+    pins.CheckOutputs(blockLength, true, kPeakRatio * inputPeak);
   }
   if (!wasRunning) effect.Stop();
   host.CheckBracketsClosed();

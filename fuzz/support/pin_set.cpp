@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "engine/sample_block.h"
 #include "engine/sample_format.h"
+#include "support/band_hearing.h"
 #include "support/fuzz_host.h"
 
 namespace trivo_fuzz {
@@ -22,15 +24,33 @@ bool IsFloatFormat(std::int32_t flags) {
          f == trivo::SampleFormat::k8Byte;
 }
 
+// Sample i of a block in any known format, as the effect reads it (integers
+// unscaled).
 double SampleAt(const std::uint8_t* block, std::int32_t flags, std::size_t i) {
-  if (trivo::SampleFormatOfFlags(flags) == trivo::SampleFormat::kFloat32) {
-    float v;
-    std::memcpy(&v, block + 4 * i, 4);
-    return v;
+  switch (trivo::SampleFormatOfFlags(flags)) {
+    case trivo::SampleFormat::kFloat32: {
+      float v;
+      std::memcpy(&v, block + 4 * i, 4);
+      return v;
+    }
+    case trivo::SampleFormat::kInt32: {
+      std::int32_t v;
+      std::memcpy(&v, block + 4 * i, 4);
+      return v;
+    }
+    case trivo::SampleFormat::kInt16: {
+      std::int16_t v;
+      std::memcpy(&v, block + 2 * i, 2);
+      return v;
+    }
+    case trivo::SampleFormat::kInt8:
+      return static_cast<std::int8_t>(block[i]);
+    default: {
+      double v;
+      std::memcpy(&v, block + 8 * i, 8);
+      return v;
+    }
   }
-  double v;
-  std::memcpy(&v, block + 8 * i, 8);
-  return v;
 }
 
 std::size_t UsableSamples(std::int32_t count, int blockLength) {
@@ -151,22 +171,53 @@ bool PinSet::InputsModerate(int blockLength) const {
   return true;
 }
 
-void PinSet::CheckOutputs(int blockLength, bool finiteOutputs) const {
+double PinSet::InputPeak() const {
+  double peak = 0;
+  for (int p = 0; p < kInputPins; ++p) {
+    const Pin& pin = pins_[p];
+    const std::size_t sampleBytes = SampleBytes(pin.record.formatFlags);
+    if (!pin.block || !pin.present || inputsNull_ || sampleBytes == 0) continue;
+    for (std::size_t i = 0; i < pin.bytes / sampleBytes; ++i)
+      peak = std::fmax(peak, std::fabs(SampleAt(pin.block.get(), pin.record.formatFlags, i)));
+  }
+  return peak;
+}
+
+void PinSet::CheckOutputs(int blockLength, bool finiteOutputs, double peakLimit) const {
   for (int p = kInputPins; p < kAllPins; ++p) {
     const Pin& pin = pins_[p];
     if (!pin.block) continue;
     const std::int32_t flags = pin.record.formatFlags;
     const std::size_t sampleBytes = SampleBytes(flags);
-    const std::size_t written = sampleBytes * UsableSamples(pin.record.sampleCount, blockLength);
+    // With buffers, every sample of the pin's count is written, also past
+    // their length (a longer block goes through in pieces), and nothing
+    // beyond it; without them, or for a pin the effect was not handed,
+    // nothing is written.
+    const bool handed = pin.present && !outputsNull_;
+    const std::size_t written =
+        blockLength > 0 && handed
+            ? sampleBytes * UsableSamples(pin.record.sampleCount, std::numeric_limits<int>::max())
+            : 0;
     for (std::size_t i = written; i < pin.bytes; ++i) {
       if (pin.block[i] != kMarker) Fail("output written past its count or the block length");
     }
-    if (!finiteOutputs || !IsFloatFormat(flags)) continue;
+    if (!finiteOutputs || written == 0) continue;
     for (std::size_t i = 0; i < written / sampleBytes; ++i) {
-      if (!std::isfinite(SampleAt(pin.block.get(), flags, i))) {
+      const double y = SampleAt(pin.block.get(), flags, i);
+      if (!std::isfinite(y)) {
         char what[96];
         std::snprintf(what, sizeof what, "output pin %d sample %zu not finite (flags 0x%x)",
                       p - kInputPins, i, static_cast<unsigned>(flags));
+        Fail(what);
+      }
+      if (std::fabs(y) > peakLimit) {
+        char what[224];
+        std::snprintf(what, sizeof what,
+                      "output pin %d (band %d) sample %zu of %d (flags 0x%x, block %d) is %g, above "
+                      "the limit %g of %g times the input's peak",
+                      p - kInputPins, (p - kInputPins) % 4 + 1, i,
+                      static_cast<int>(pin.record.sampleCount), static_cast<unsigned>(flags),
+                      blockLength, y, peakLimit, kPeakRatio);
         Fail(what);
       }
     }

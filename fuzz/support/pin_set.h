@@ -45,9 +45,15 @@ class PinSet {
     outputsNull_ = outputsNull;
   }
 
-  // Bytes past min(count, blockLength) samples of each output still hold the
-  // marker, and when finiteOutputs, every written float sample is finite.
-  void CheckOutputs(int blockLength, bool finiteOutputs) const;
+  // The largest magnitude among the samples of the input pins the effect is
+  // handed (0 without any).
+  double InputPeak() const;
+
+  // Bytes past each output's count, and all of an output the effect was not
+  // handed, still hold the marker, and when
+  // finiteOutputs, every written sample is finite and at most peakLimit in
+  // magnitude (kPeakRatio times the largest input peak since Start).
+  void CheckOutputs(int blockLength, bool finiteOutputs, double peakLimit) const;
 
  private:
   struct Pin {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/primitives/section_cascade.h"
 
 #include "support/fuzz_host.h"
 
@@ -17,6 +22,88 @@ bool Within(double v, double lowest, double highest) {
 }
 
 bool Within(int v, int lowest, int highest) { return v >= lowest && v <= highest; }
+
+// Whether every section that runs passes the signal unchanged.
+bool DesignedAsIdentity(const trivo::BandFilterDesign& design) {
+  const trivo::SectionCascade& chain = design.currentChain;
+  const int count = std::min(std::max(chain.count, 0), trivo::kMaxCascadeSections);
+  for (int k = 0; k < count; ++k) {
+    const trivo::CascadeSection& c = chain.sections[k];
+    if (c.b0 != 1 || c.b1 != 0 || c.b2 != 0 || c.a1 != 0 || c.a2 != 0) return false;
+  }
+  return true;
+}
+
+// The orders each prototype has designs for, lowest first.
+struct Orders {
+  const int* list;
+  int count;
+};
+
+Orders OrdersOf(int prototype, int kind) {
+  static const int kLinkwitzRiley[] = {2, 4, 6, 8};
+  static const int kButterworth[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  static const int kBessel[] = {1, 2, 3, 4};
+  switch (prototype) {
+    case trivo::kLinkwitzRiley:
+      return {kLinkwitzRiley, 4};
+    case trivo::kButterworth:
+      return {kButterworth, 8};
+    default:  // Bessel: a band pass from order 2
+      return kind == trivo::kBandPass ? Orders{kBessel + 1, 3} : Orders{kBessel, 4};
+  }
+}
+
+// The order a band must run at for the order it stores: the nearest one its
+// prototype has, the steeper of two equally near, the lowest for 0 and below.
+int ExpectedOrder(int prototype, int kind, int stored) {
+  const Orders orders = OrdersOf(prototype, kind);
+  if (stored <= 0) return orders.list[0];
+  int best = orders.list[0];
+  for (int i = 0; i < orders.count; ++i) {
+    const int o = orders.list[i];
+    if (std::abs(o - stored) <= std::abs(best - stored)) best = o;
+  }
+  return best;
+}
+
+// The order of the filter that runs: first-order sections count 1, others 2.
+int RunningOrder(const trivo::SectionCascade& chain) {
+  int order = 0;
+  for (int k = 0; k < trivo::CascadeLength(chain); ++k) {
+    const trivo::CascadeSection& c = chain.sections[k];
+    order += c.b2 == 0 && c.a2 == 0 ? 1 : 2;
+  }
+  return order;
+}
+
+// For a Low, High or Band Pass of a known prototype at a usual rate (where
+// the designs follow the settings): the filter that runs has the order its
+// stored slope asks for (twice it for a band pass) and blocks what its kind
+// excludes: a High or Band Pass passes nothing at 0 Hz, a Low or Band Pass
+// nothing at half the rate (both transmission zeros of the designs).
+void CheckRunningShape(const trivo::BandSettings& band, int sampleRate) {
+  const int kind = band.filterKind;
+  const int prototype = band.prototype;
+  const bool filtering = kind == trivo::kLowPass || kind == trivo::kHighPass || kind == trivo::kBandPass;
+  if (!filtering || prototype < trivo::kLinkwitzRiley || prototype > trivo::kBessel) return;
+  if (sampleRate < 8000 || sampleRate > 768000) return;
+  const trivo::SectionCascade& chain = band.design.currentChain;
+  const int expected = ExpectedOrder(prototype, kind, band.slopeOrder) * (kind == trivo::kBandPass ? 2 : 1);
+  if (RunningOrder(chain) != expected) {
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "prototype %d kind %d slope %d runs a filter of order %d, not %d", prototype, kind,
+                  static_cast<int>(band.slopeOrder), RunningOrder(chain), expected);
+    Fail(what);
+  }
+  constexpr double kBlocked = 1e-3;
+  if (kind != trivo::kLowPass && std::abs(trivo::CascadeResponse(chain, 0.0, sampleRate)) > kBlocked)
+    Fail("a high or band pass band passes 0 Hz");
+  if (kind != trivo::kHighPass &&
+      std::abs(trivo::CascadeResponse(chain, sampleRate / 2.0, sampleRate)) > kBlocked)
+    Fail("a low or band pass band passes half the sample rate");
+}
 
 void CheckBand(const trivo::BandSettings& band, int sampleRate) {
   const double top = sampleRate >= 12 ? std::min(22000.0, sampleRate / 2.0) : 22000.0;
@@ -34,6 +121,13 @@ void CheckBand(const trivo::BandSettings& band, int sampleRate) {
   Expect(Within(band.design.sectionCount, 0, trivo::kMaxSections), "section count out of range");
   Expect(Within(band.design.previousSectionCount, 0, trivo::kMaxSections),
          "previous section count out of range");
+  // Prototype, kind and slope are stored as set, whatever their value; what
+  // must hold is what runs: a Low, High or Band Pass band filters.
+  const bool filtering = band.filterKind == trivo::kLowPass || band.filterKind == trivo::kHighPass ||
+                         band.filterKind == trivo::kBandPass;
+  Expect(!filtering || !DesignedAsIdentity(band.design),
+         "a low, high or band pass band designed as the identity (full range on its pin)");
+  CheckRunningShape(band, sampleRate);
 }
 
 }  // namespace
