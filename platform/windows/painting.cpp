@@ -100,13 +100,13 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 }
 
 bool TakePendingPaint(MessageQueue& queue, HWND filter, MSG* out) {
-  for (const WindowPtr& w : AllWindows()) {
-    if (w->queue.get() != &queue || !w->hasUpdate || w->dying || !IsShownOnScreen(*w)) continue;
-    if (filter && !IsDescendantOrSelf(filter, w->handle)) continue;
-    *out = MSG{w->handle, WM_PAINT, 0, 0, GetTickCount(), POINT{0, 0}};
-    return true;
-  }
-  return false;
+  const WindowPtr w = FirstWindowWhere([&](const WindowObject& c) {
+    return c.queue.get() == &queue && c.hasUpdate && !c.dying && IsShownOnScreen(c) &&
+           (!filter || IsDescendantOrSelf(filter, c.handle));
+  });
+  if (!w) return false;
+  *out = MSG{w->handle, WM_PAINT, 0, 0, GetTickCount(), POINT{0, 0}};
+  return true;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Window creation and destruction, the window table and the window tree.
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 #include "platform/backends/presentation_backend.h"
@@ -17,6 +18,9 @@ struct WindowTable {
   HandleTable<WindowObject, HWND> handles{0x10000};
   std::mutex orderMutex;
   std::vector<HWND> topLevels;  // topmost first
+  // Every live window in creation order, kept as windows come and go so that
+  // walking them (each pending paint does) needs no sorting.
+  std::vector<WindowPtr> created;
   std::uintptr_t nextNumber = 1;
 };
 
@@ -78,7 +82,15 @@ void DestroyTree(const WindowPtr& w) {
   DeliverMessage(w->handle, WM_NCDESTROY, 0, 0);
   if (!w->parent) Backend().TopLevelDestroyed(w->handle);
   Unlink(*w);
-  Table().handles.Remove(w->handle);
+  WindowTable& t = Table();
+  t.handles.Remove(w->handle);
+  {
+    std::lock_guard<std::mutex> lock(t.orderMutex);
+    // Numbers rise with creation: the window's place is found by halving.
+    auto at = std::lower_bound(t.created.begin(), t.created.end(), w->number,
+                               [](const WindowPtr& a, std::uintptr_t n) { return a->number < n; });
+    if (at != t.created.end() && *at == w) t.created.erase(at);
+  }
   CountClassWindow(w->windowClass->name, -1);
 }
 
@@ -87,21 +99,17 @@ void DestroyTree(const WindowPtr& w) {
 WindowPtr FindWindowObject(HWND hwnd) { return hwnd ? Table().handles.Find(hwnd) : nullptr; }
 
 std::vector<WindowPtr> AllWindows() {
-  std::vector<WindowPtr> all;
   WindowTable& t = Table();
-  // Handles are numbered in creation order.
-  std::vector<HWND> tops = TopLevelWindows();
-  std::vector<HWND> stack(tops.begin(), tops.end());
-  while (!stack.empty()) {
-    HWND h = stack.back();
-    stack.pop_back();
-    if (WindowPtr w = t.handles.Find(h)) {
-      all.push_back(w);
-      stack.insert(stack.end(), w->children.begin(), w->children.end());
-    }
-  }
-  std::sort(all.begin(), all.end(), [](const WindowPtr& a, const WindowPtr& b) { return a->number < b->number; });
-  return all;
+  std::lock_guard<std::mutex> lock(t.orderMutex);
+  return t.created;
+}
+
+WindowPtr FirstWindowWhere(const std::function<bool(const WindowObject&)>& test) {
+  WindowTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.orderMutex);
+  for (const WindowPtr& w : t.created)
+    if (test(*w)) return w;
+  return nullptr;
 }
 
 std::vector<HWND> TopLevelWindows() {
@@ -222,15 +230,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   CreateSurface(*w);
 
   WindowTable& t = Table();
-  w->number = t.nextNumber++;
-  w->handle = t.handles.Add(w);
-  CountClassWindow(cls->name, +1);
-  if (w->parent) {
-    parentObject->children.insert(parentObject->children.begin(), w->handle);
-  } else {
+  {
     std::lock_guard<std::mutex> lock(t.orderMutex);
-    t.topLevels.insert(t.topLevels.begin(), w->handle);
+    w->number = t.nextNumber++;
+    w->handle = t.handles.Add(w);
+    t.created.push_back(w);
+    if (!w->parent) t.topLevels.insert(t.topLevels.begin(), w->handle);
   }
+  CountClassWindow(cls->name, +1);
+  if (w->parent) parentObject->children.insert(parentObject->children.begin(), w->handle);
 
   CREATESTRUCTA cs{};
   cs.lpCreateParams = param;

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ using WindowPtr = std::shared_ptr<WindowObject>;
 WindowPtr FindWindowObject(HWND hwnd);
 // Live windows in creation order.
 std::vector<WindowPtr> AllWindows();
+// The first live window in creation order that passes test, or null. test
+// runs with the window list locked: it must not create or destroy windows.
+WindowPtr FirstWindowWhere(const std::function<bool(const WindowObject&)>& test);
 // Top-level windows, topmost first.
 std::vector<HWND> TopLevelWindows();
 void ReorderTopLevels(const std::vector<HWND>& order);
