@@ -1,8 +1,8 @@
 #include "display/spectrum_analyser.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "display/level_logarithm.h"
 #include "engine/crossover.h"
 #include "engine/primitives/fft.h"
 #include "engine/primitives/status.h"
@@ -36,6 +36,7 @@ SpectrumAnalyser::SpectrumAnalyser(const Crossover& crossover, const FrequencyGr
       smoothingLower_(std::pow(2.0, -1.0 / 24.0)),
       smoothingUpper_(std::pow(2.0, 1.0 / 24.0)),
       magnitudes_(kSpectrumPoints, 0.0),
+      spectrum_(kSpectrumBins, 0.0),
       smoothed_(kSpectrumPoints, 0.0) {
   if (FftInitReal(&fftSpec_, kFftOrder, kFftUnscaled, 0) != kStatusOk) fftSpec_ = nullptr;
   int bufferBytes = 0;
@@ -69,46 +70,95 @@ constexpr double kUnitRoundoff = 1.1102230246251565e-16;  // 2^-53
 // it; with the summation's own error that keeps every mean within 1e-12.
 constexpr double kRunningSumTolerance = 5e-13;
 
+// The smoothing window of bin k: bins lo..hi (count = hi - lo + 1).
+struct SmoothingWindow {
+  int lo;
+  int hi;
+};
+
+SmoothingWindow WindowOf(int k, double widthPerBin) {
+  // k x width is not negative: truncation is the floor.
+  const double width = k * widthPerBin;
+  int w = width < kSpectrumBins ? static_cast<int>(width) : kSpectrumBins;
+  if (k + w > kSpectrumBins) w = kSpectrumBins - k;
+  return SmoothingWindow{k - w > 0 ? k - w : 0, k + w < kSpectrumBins - 1 ? k + w : kSpectrumBins - 1};
+}
+
+// One running sum over src[lo..hi]. Each addition may round by 2^-53 of its
+// result; those bounds add up in `bound`. When loud bins have left and the
+// bound is no longer small against the quieter sum that stays, the window is
+// summed afresh.
+struct RunningSum {
+  double sum = 0.0;
+  double bound = 0.0;
+  int lo = 0;
+  int hi = -1;  // empty at first
+
+  // Moves the window to `to` (both ends only move up) and returns its sum.
+  // The window must not be empty.
+  double SlideTo(const double* src, SmoothingWindow to) {
+    while (hi < to.hi) {
+      sum += src[++hi];
+      bound += kUnitRoundoff * std::fabs(sum);
+    }
+    while (lo < to.lo) {
+      sum -= src[lo++];
+      bound += kUnitRoundoff * std::fabs(sum);
+    }
+    return Checked(src);
+  }
+
+  // Both ends one bin up: the same additions as SlideTo, in the same order.
+  double StepByOne(const double* src) {
+    sum += src[++hi];
+    bound += kUnitRoundoff * std::fabs(sum);
+    sum -= src[lo++];
+    bound += kUnitRoundoff * std::fabs(sum);
+    return Checked(src);
+  }
+
+ private:
+  double Checked(const double* src) {
+    if (!(bound <= kRunningSumTolerance * std::fabs(sum))) {
+      const int count = hi - lo + 1;
+      double fresh = 0.0;
+      VecSum(src + lo, count, &fresh);
+      sum = fresh;
+      // Any order of summing count non-negative values rounds by at most
+      // (count - 1) 2^-53 of their sum.
+      bound = (count - 1) * kUnitRoundoff * std::fabs(sum);
+    }
+    return sum;
+  }
+};
+
 }  // namespace
 
 void SpectrumAnalyser::SmoothSpectrum(const double* src, double* dst, double lower, double upper) {
   const double widthPerBin = upper - lower;
   // Both ends of the window only move up with k: bins enter at the top and
-  // leave at the bottom of one running sum (O(n) in all). Each addition may
-  // round by 2^-53 of its result; those bounds add up in `bound`. When loud
-  // bins have left and the bound is no longer small against the quieter sum
-  // that stays, the window is summed afresh.
-  double sum = 0.0;
-  double bound = 0.0;
-  int windowLo = 0;
-  int windowHi = -1;  // the window src[windowLo..windowHi], empty at first
+  // leave at the bottom of one running sum (O(n) in all). Mostly both ends
+  // move by one bin: that step is taken without the general loops, whose
+  // changing trip counts the processor cannot foresee. The sums are divided
+  // by their counts afterwards, in one pass the compiler runs in vector lanes.
+  SmoothingWindow windows[kSpectrumBins];
+  for (int k = 0; k < kSpectrumBins; ++k) windows[k] = WindowOf(k, widthPerBin);
+  RunningSum running;
   for (int k = 0; k < kSpectrumBins; ++k) {
-    // k x width is not negative: truncation is the floor.
-    const double width = k * widthPerBin;
-    int w = width < kSpectrumBins ? static_cast<int>(width) : kSpectrumBins;
-    if (k + w > kSpectrumBins) w = kSpectrumBins - k;
-    const int lo = k - w > 0 ? k - w : 0;
-    const int hi = k + w < kSpectrumBins - 1 ? k + w : kSpectrumBins - 1;
-    const int count = hi - lo + 1;
-    if (count <= 0) {
+    const SmoothingWindow window = windows[k];
+    if (window.hi < window.lo) {
       dst[k] = 0.0;
       continue;
     }
-    while (windowHi < hi) {
-      sum += src[++windowHi];
-      bound += kUnitRoundoff * std::fabs(sum);
+    if (window.lo == running.lo + 1 && window.hi == running.hi + 1 && running.hi >= running.lo) {
+      dst[k] = running.StepByOne(src);
+    } else {
+      dst[k] = running.SlideTo(src, window);
     }
-    while (windowLo < lo) {
-      sum -= src[windowLo++];
-      bound += kUnitRoundoff * std::fabs(sum);
-    }
-    if (!(bound <= kRunningSumTolerance * std::fabs(sum))) {
-      VecSum(src + lo, count, &sum);
-      // Any order of summing count non-negative values rounds by at most
-      // (count - 1) 2^-53 of their sum.
-      bound = (count - 1) * kUnitRoundoff * std::fabs(sum);
-    }
-    dst[k] = sum / count;
+  }
+  for (int k = 0; k < kSpectrumBins; ++k) {
+    const int count = windows[k].hi - windows[k].lo + 1;
+    dst[k] /= count > 0 ? count : 1;
   }
 }
 
@@ -130,9 +180,8 @@ void SpectrumAnalyser::AnalyseBand(int band, int average) {
   } else {
     MeasureLevels(source.capture.LatestHistory(), band, average, levels);
     // The floor onto the graph's bottom, 0 dB onto its top.
-    VecAddConstInPlace(-floorDb, levels, kSpectrumBins);
-    VecMulConstInPlace(kGraphSpan / -floorDb, levels, kSpectrumBins);
-    VecAddConstInPlace(kGraphBottom, levels, kSpectrumBins);
+    const double scale = kGraphSpan / -floorDb;
+    for (int k = 0; k < kSpectrumBins; ++k) levels[k] = (levels[k] - floorDb) * scale + kGraphBottom;
   }
   SetBandCurve(band, levels);
 }
@@ -146,27 +195,29 @@ void SpectrumAnalyser::MeasureLevels(const double* history, int band, int averag
   } else {
     FftForwardReal(history, packed, fftSpec_, fftWorkBuffer());
   }
-  // Packed R0, Re1, Im1, ..: bin k's pair sits at 2k-1, 2k, never below k,
-  // so the magnitudes can be written over it in ascending order.
-  packed[0] = std::fabs(packed[0]) * kMagnitudeScale + kMagnitudeGuard;
+  // Packed R0, Re1, Im1, ..: bin k's pair sits at 2k-1, 2k. The magnitudes
+  // go to their own array, so the loop runs in vector lanes.
+  double* spectrum = spectrum_.data();
+  spectrum[0] = std::fabs(packed[0]) * kMagnitudeScale + kMagnitudeGuard;
   for (int k = 1; k < kSpectrumBins; ++k) {
     const double re = packed[2 * k - 1];
     const double im = packed[2 * k];
-    packed[k] = std::sqrt(re * re + im * im) * kMagnitudeScale + kMagnitudeGuard;
+    spectrum[k] = std::sqrt(re * re + im * im) * kMagnitudeScale + kMagnitudeGuard;
   }
   double* smoothed = smoothed_.data();
-  SmoothSpectrum(packed, smoothed, smoothingLower_, smoothingUpper_);
-  VecLnInPlace(smoothed, kSpectrumBins);
-  VecMulConstInPlace(kDbPerNeper, smoothed, kSpectrumBins);
+  SmoothSpectrum(spectrum, smoothed, smoothingLower_, smoothingUpper_);
+  LnLevelsInPlace(smoothed, kSpectrumBins);
 
+  // dB, blended into the running average when asked, in one pass.
   if (average) {
     double* runningAverage = averages_[band].data();
-    VecMulConstInPlace(kAverageWeight, runningAverage, kSpectrumBins);
-    VecMulConstInPlace(kNewSpectrumWeight, smoothed, kSpectrumBins);
-    VecAddInPlace(smoothed, runningAverage, kSpectrumBins);
-    std::memcpy(levels, runningAverage, sizeof(double) * kSpectrumBins);
+    for (int k = 0; k < kSpectrumBins; ++k) {
+      const double db = smoothed[k] * kDbPerNeper;
+      runningAverage[k] = runningAverage[k] * kAverageWeight + db * kNewSpectrumWeight;
+      levels[k] = runningAverage[k];
+    }
   } else {
-    std::memcpy(levels, smoothed, sizeof(double) * kSpectrumBins);
+    for (int k = 0; k < kSpectrumBins; ++k) levels[k] = smoothed[k] * kDbPerNeper;
   }
 }
 

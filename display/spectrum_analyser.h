@@ -149,7 +149,8 @@ class SpectrumAnalyser {
   double smoothingUpper_;
   std::vector<double> averages_[4];
   std::vector<double> shown_[4];
-  std::vector<double> magnitudes_;
+  std::vector<double> magnitudes_;  // the transform's packed output
+  std::vector<double> spectrum_;    // its magnitudes, bins 0..4095
   std::vector<double> smoothed_;
   double curveX_[4][kGridPointCount] = {};
   double curveY_[4][kGridPointCount] = {};
