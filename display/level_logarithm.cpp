@@ -9,12 +9,14 @@
 namespace trivo {
 void LnLevelsInPlace(double* values, int count) {
   if (values == nullptr || count <= 0) return;
-  using level_logarithm::kLargestFinite;
-  using level_logarithm::kSmallestNormal;
+  // A positive normal number's upper 32 bits lie in 0x00100000 .. 0x7fefffff.
+  // Their offset from the lowest, as a signed 32-bit number, is tested: the
+  // loop runs in vector lanes with the base instruction set.
   int outside = 0;
   for (int i = 0; i < count; ++i) {
-    const std::uint64_t bits = level_logarithm::ToBits(values[i]);
-    outside |= (bits - kSmallestNormal > kLargestFinite - kSmallestNormal) ? 1 : 0;
+    const auto upper = static_cast<std::uint32_t>(level_logarithm::ToBits(values[i]) >> 32);
+    const auto offset = static_cast<std::int32_t>(upper - 0x00100000u);
+    outside |= (offset < 0) | (offset >= 0x7fe00000);
   }
   if (outside) {
     VecLnInPlace(values, count);

@@ -19,8 +19,6 @@ inline constexpr double kLn2Low = 0x1.fdf473de6af28p-22;
 // The mantissa is taken from sqrt(1/2) up to sqrt(2): bits of sqrt(1/2).
 inline constexpr std::uint64_t kMantissaStart = 0x3fe6a09e667f3bcdull;
 inline constexpr std::uint64_t kExponentBias = 1024ull << 52;
-inline constexpr std::uint64_t kSmallestNormal = 0x0010000000000000ull;
-inline constexpr std::uint64_t kLargestFinite = 0x7fefffffffffffffull;
 // 2^52 as bits and value: an integer n < 2^52 put into its mantissa reads 2^52 + n.
 inline constexpr std::uint64_t kTwo52Bits = 0x4330000000000000ull;
 inline constexpr double kTwo52 = 4503599627370496.0;

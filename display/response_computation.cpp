@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/level_logarithm.h"
+
 namespace trivo {
 namespace {
 
 constexpr double kMagnitudeGuard = 1e-18;
+constexpr double kDbPerNeper = 8.685889638065037;  // 20 / ln 10
 const double kTwoPi = 2.0 * std::acos(-1.0);
 
-double Db(double magnitude) { return 20.0 * std::log10(magnitude + kMagnitudeGuard); }
+// |h| + 1e-18 (no overflow or underflow to guard against: below 1e-150 the
+// guard is all that counts).
+double GuardedMagnitude(std::complex<double> h) {
+  return std::sqrt(h.real() * h.real() + h.imag() * h.imag()) + kMagnitudeGuard;
+}
+
+// 20 log10 of each of count guarded magnitudes, in place.
+void DbInPlace(double* values, int count) {
+  LnLevelsInPlace(values, count);
+  for (int i = 0; i < count; ++i) values[i] *= kDbPerNeper;
+}
 
 // b0 + b1 z^-1 + .. + b4 z^-4 by Horner's rule in z^-1.
 std::complex<double> Polynomial(const double* c, std::complex<double> zInverse) {
@@ -32,7 +45,8 @@ void ResponseComputation::PrepareUnitCircle(const FrequencyGrid& grid) {
   if (preparedRate_ == grid.sampleRate) return;
   preparedRate_ = grid.sampleRate;
   for (int i = 0; i < grid.responseCount; ++i) {
-    const double omega = kTwoPi * std::pow(10.0, grid.frequencyGrid[i]) / grid.sampleRate;
+    hz_[i] = std::pow(10.0, grid.frequencyGrid[i]);
+    const double omega = kTwoPi * hz_[i] / grid.sampleRate;
     const std::complex<double> zInverse = std::polar(1.0, -omega);
     zPowers_[i][0] = zInverse;
     for (int k = 1; k < 4; ++k) zPowers_[i][k] = zPowers_[i][k - 1] * zInverse;
@@ -44,7 +58,7 @@ std::complex<double> ResponseComputation::BandResponse(const BandSettings& band,
                                                        const FrequencyGrid& grid, int i) {
   PrepareUnitCircle(grid);
   return UndelayedResponse(band, masterGainLinear, i) *
-         DelayPhase(std::pow(10.0, grid.frequencyGrid[i]), grid.sampleRate, band.delaySamples);
+         DelayPhase(hz_[i], grid.sampleRate, band.delaySamples);
 }
 
 std::complex<double> ResponseComputation::UndelayedResponse(const BandSettings& band,
@@ -52,12 +66,17 @@ std::complex<double> ResponseComputation::UndelayedResponse(const BandSettings& 
   const BandFilterDesign& design = band.design;
   const int sections = std::clamp<int>(design.sectionCount, 0, kMaxSections);
   const std::complex<double> zInverse = zPowers_[i][0];
-  std::complex<double> h = masterGainLinear * band.gainLinear * (band.invertPhase ? -1.0 : 1.0);
+  // The numerators and the denominators multiplied apart, one division at
+  // the end: N / D = N conj(D) / |D|^2.
+  std::complex<double> numerator = masterGainLinear * band.gainLinear * (band.invertPhase ? -1.0 : 1.0);
+  std::complex<double> denominator = 1.0;
   for (int k = 0; k < sections; ++k) {
     const FilterSection& section = design.sectionTaps[k];
-    h *= Polynomial(section.b, zInverse) / Polynomial(section.a, zInverse);
+    numerator *= Polynomial(section.b, zInverse);
+    denominator *= Polynomial(section.a, zInverse);
   }
-  return h;
+  const double norm = denominator.real() * denominator.real() + denominator.imag() * denominator.imag();
+  return numerator * std::conj(denominator) / norm;
 }
 
 void ResponseComputation::Run(const ChannelSettings& channel, const FrequencyGrid& grid,
@@ -71,20 +90,21 @@ void ResponseComputation::Run(const ChannelSettings& channel, const FrequencyGri
     if (!band.active) continue;
     for (int i = 0; i < out.count; ++i) {
       bands_[b][i] = UndelayedResponse(band, channel.masterGainLinear, i);
-      out.band[b][i] = Db(std::abs(bands_[b][i]));
+      out.band[b][i] = GuardedMagnitude(bands_[b][i]);
     }
+    DbInPlace(out.band[b], out.count);
   }
   if (!withTotal) return;
   // The bands meet with their delays: only the total needs the phase terms.
   for (int i = 0; i < out.count; ++i) {
-    const double hz = std::pow(10.0, grid.frequencyGrid[i]);
     std::complex<double> total = 0.0;
     for (int b = 0; b < kBandCount; ++b) {
       if (!out.bandComputed[b]) continue;
-      total += bands_[b][i] * DelayPhase(hz, grid.sampleRate, channel.bands[b].delaySamples);
+      total += bands_[b][i] * DelayPhase(hz_[i], grid.sampleRate, channel.bands[b].delaySamples);
     }
-    out.total[i] = Db(std::abs(total));
+    out.total[i] = GuardedMagnitude(total);
   }
+  DbInPlace(out.total, out.count);
   out.totalComputed = true;
 }
 

@@ -48,7 +48,7 @@ class ResponseComputation {
                                     const FrequencyGrid& grid, int i);
 
  private:
-  // z^-1 .. z^-4 of every grid point, for the grid's rate.
+  // z^-1 .. z^-4 and the frequency in Hz of every grid point, for the grid's rate.
   void PrepareUnitCircle(const FrequencyGrid& grid);
   // The band at grid point i without its delay.
   std::complex<double> UndelayedResponse(const BandSettings& band, double masterGainLinear,
@@ -56,6 +56,7 @@ class ResponseComputation {
 
   double preparedRate_ = 0;
   std::complex<double> zPowers_[kGridPointCount][4] = {};
+  double hz_[kGridPointCount] = {};
   std::complex<double> bands_[kBandCount][kGridPointCount] = {};
 };
 
