@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -78,6 +80,53 @@ void BM_FftwR2c8192Measure(benchmark::State& state) {
   fftw_free(in);
 }
 BENCHMARK(BM_FftwR2c8192Measure);
+
+// Both transforms alternately, each call timed on its own: on a shared
+// machine both meet the same interference, and the ratio of their fastest
+// tenth (ours / FFTW's, below 1 when ours is faster) is steadier than two
+// averages taken one after the other.
+void BM_FftOursOverFftw8192(benchmark::State& state) {
+  trivo::FftSpecReal* spec = nullptr;
+  trivo::FftInitReal(&spec, kFftOrder, 2, 0);
+  int bytes = 0;
+  trivo::FftGetBufferSize(spec, &bytes);
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(bytes));
+  const std::vector<double> x = TestSignal(kFftSize);
+  std::vector<double> y(kFftSize);
+  double* in = fftw_alloc_real(kFftSize);
+  fftw_complex* out = fftw_alloc_complex(kFftSize / 2 + 1);
+  fftw_plan plan = fftw_plan_dft_r2c_1d(kFftSize, in, out, FFTW_MEASURE);
+  for (int i = 0; i < kFftSize; ++i) in[i] = x[static_cast<std::size_t>(i)];
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ours, theirs;
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    trivo::FftForwardReal(x.data(), y.data(), spec, work.data());
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+    const Clock::time_point t1 = Clock::now();
+    fftw_execute(plan);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+    const Clock::time_point t2 = Clock::now();
+    ours.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+    theirs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+  }
+  auto tenth = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 10];
+  };
+  const double oursNs = tenth(ours), theirsNs = tenth(theirs);
+  state.counters["ours_p10_ns"] = oursNs;
+  state.counters["fftw_p10_ns"] = theirsNs;
+  state.counters["ratio"] = theirsNs > 0 ? oursNs / theirsNs : 0.0;
+  state.SetLabel(trivo::ActiveKernels().name);
+  fftw_destroy_plan(plan);
+  fftw_free(out);
+  fftw_free(in);
+  trivo::FftFree(spec);
+}
+BENCHMARK(BM_FftOursOverFftw8192);
 
 // A fourth-order low pass (two cascaded Butterworth biquads multiplied out).
 const double kSectionTaps[10] = {0.0004165992044065786, 0.0016663968176263144, 0.0024995952264394716,
