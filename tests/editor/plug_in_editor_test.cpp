@@ -6,8 +6,6 @@
 #include <cairo.h>
 
 #include <cstring>
-#include <cstdio>
-#include <algorithm>
 #include <vector>
 
 #include "platform/backends/backend_control.h"
@@ -158,9 +156,6 @@ TEST_F(PlugInEditorTest, AnEditorBuiltAfterChangesShowsWhatOneBuiltBeforeThemSho
   ASSERT_EQ(built.size(), followed.size());
   std::size_t differing = 0;
   for (std::size_t i = 0; i < built.size(); ++i) differing += built[i] != followed[i] ? 1 : 0;
-  { int minx=9999,miny=9999,maxx=-1,maxy=-1; const int w=static_cast<int>(cairo_image_surface_get_width(platform::ComposeWindowImage(Window())));
-    for (std::size_t i = 0; i < built.size(); ++i) if (built[i]!=followed[i]) { int x=static_cast<int>(i)%w, y=static_cast<int>(i)/w; minx=std::min(minx,x);maxx=std::max(maxx,x);miny=std::min(miny,y);maxy=std::max(maxy,y);} 
-    std::fprintf(stderr,"DEBUG w %d box %d %d %d %d\n",w,minx,miny,maxx,maxy); }
   EXPECT_EQ(differing, 0u);
   EXPECT_NE(followed, before) << "the changes are not shown";
 }
