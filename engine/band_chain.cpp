@@ -23,12 +23,15 @@ CascadeLane CurrentLane(BandSettings& band, const double* input) {
 }  // namespace
 
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n) {
+  FilterBandFrom(buffers.inputBlock, band, buffers, history, n);
+}
+
+void FilterBandFrom(const double* input, BandSettings& band, const ProcessingBuffers& buffers,
+                    const InputHistory& history, int n) {
   BandFilterDesign& design = band.design;
-  const bool fading = design.crossfadePending != 0;
-  if (!fading) {
-    const CascadeLane lane = CurrentLane(band, buffers.inputBlock);
-    FilterCascadeLanes(BandKernel(buffers), &lane, 1, n);
-    design.filteredSinceStart = 1;
+  if (design.crossfadePending == 0) {
+    const SteadyBand steady{&band, input, n};
+    FilterSteadyBands(&steady, 1, buffers);
     return;
   }
   // The incoming design starts where it would be had it been running.
@@ -39,28 +42,38 @@ void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const Inpu
   // The outgoing one continues from its own memories, taken over when the new
   // design was installed; both run side by side.
   const CascadeLane lanes[2] = {
-      CascadeLane{buffers.inputBlock, buffers.scratchBlock, &design.previousChain, &design.previousMemory},
-      CurrentLane(band, buffers.inputBlock)};
+      CascadeLane{input, buffers.scratchBlock, &design.previousChain, &design.previousMemory},
+      CurrentLane(band, input)};
   FilterCascadeLanes(BandKernel(buffers), lanes, 2, n);
   CrossfadeInto(buffers.scratchBlock, buffers.crossfadeRamp, band.outputBlock, n);
   design.crossfadePending = 0;
   design.filteredSinceStart = 1;
 }
 
-void FilterBands(BandSettings* const* bands, int count, const ProcessingBuffers& buffers,
-                 const InputHistory& history, int n) {
-  CascadeLane lanes[kChannelCount * kBandCount];
-  int steady = 0;
-  for (int i = 0; i < count; ++i) {
-    BandSettings& band = *bands[i];
-    if (band.design.crossfadePending != 0 || steady == kChannelCount * kBandCount) {
-      FilterBand(band, buffers, history, n);
-      continue;
+void FilterSteadyBands(const SteadyBand* bands, int count, const ProcessingBuffers& buffers) {
+  constexpr int kMost = kChannelCount * kBandCount;
+  for (int first = 0; first < count; first += kMost) {
+    const int batch = std::min(kMost, count - first);
+    for (int i = 0; i < batch; ++i) bands[first + i].band->design.filteredSinceStart = 1;
+    // Every lane with samples left over the shortest of them, until none has.
+    for (int done = 0;;) {
+      CascadeLane lanes[kMost];
+      int lanesLeft = 0;
+      int end = 0;
+      for (int i = 0; i < batch; ++i) {
+        const SteadyBand& s = bands[first + i];
+        if (s.n <= done) continue;
+        end = lanesLeft == 0 ? s.n : std::min(end, s.n);
+        CascadeLane lane = CurrentLane(*s.band, s.input);
+        lane.in += done;
+        lane.out += done;
+        lanes[lanesLeft++] = lane;
+      }
+      if (lanesLeft == 0) break;
+      FilterCascadeLanes(BandKernel(buffers), lanes, lanesLeft, end - done);
+      done = end;
     }
-    lanes[steady++] = CurrentLane(band, buffers.inputBlock);
-    band.design.filteredSinceStart = 1;
   }
-  if (steady > 0) FilterCascadeLanes(BandKernel(buffers), lanes, steady, n);
 }
 
 double BandGainFactor(const BandSettings& band, double masterGainLinear) {

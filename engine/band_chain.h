@@ -26,10 +26,20 @@ namespace trivo {
 // is cleared.
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n);
 
-// FilterBand for each of the count bands, all of the same channel; those
-// without a pending crossfade run side by side in one call of the band kernel.
-void FilterBands(BandSettings* const* bands, int count, const ProcessingBuffers& buffers,
-                 const InputHistory& history, int n);
+// FilterBand from the given input instead of the buffers' inputBlock.
+void FilterBandFrom(const double* input, BandSettings& band, const ProcessingBuffers& buffers,
+                    const InputHistory& history, int n);
+
+// A band without a pending crossfade and the block it filters.
+struct SteadyBand {
+  BandSettings* band;
+  const double* input;
+  int n;
+};
+
+// FilterBand for bands without a pending crossfade, side by side in the band
+// kernel; their blocks have at most two lengths (those of the two channels).
+void FilterSteadyBands(const SteadyBand* bands, int count, const ProcessingBuffers& buffers);
 
 // The band's factor: masterGain x gain, negated when invertPhase is 1.
 double BandGainFactor(const BandSettings& band, double masterGainLinear);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/band_chain.h"
 #include "engine/crossfade.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr double kDecayedLevel = 1e-30;
 
 bool BuffersPresent(const ProcessingBuffers& buffers, const CrossoverSettings& settings) {
-  if (buffers.blockLength <= 0 || !buffers.inputBlock || !buffers.scratchBlock || !buffers.crossfadeRamp) {
+  if (buffers.blockLength <= 0 || !buffers.inputBlock || !buffers.leftInputBlock || !buffers.scratchBlock ||
+      !buffers.crossfadeRamp) {
     return false;
   }
   for (const ChannelSettings& channel : settings.channels) {
@@ -77,22 +79,60 @@ struct BandSwitches {
   double factor;  // master x band gain, with the polarity
 };
 
-// The filters of the channel's bands that are neither bypassed nor silent,
-// side by side.
-void FilterSoundingBands(const BandSwitches* switches, ChannelSettings& channel, const ProcessingBuffers& buffers,
-                         const InputHistory& history, int n) {
-  BandSettings* sounding[kBandCount];
-  int count = 0;
+// Whether the right input pin shares memory with a left output pin: then the
+// left pins must be written before the right input is read.
+bool RightInputMeetsLeftPins(const SampleBlock& right, const SampleBlock* leftPins) {
+  if (right.data == nullptr) return false;
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(right.data);
+  const std::uintptr_t end = begin + ByteOffset(right.formatFlags, PinCount(right));
   for (int b = 0; b < kBandCount; ++b) {
-    if (!switches[b].bypass && !switches[b].silent) sounding[count++] = &channel.bands[b];
+    const SampleBlock& pin = leftPins[b];
+    if (pin.data == nullptr) continue;
+    const std::uintptr_t pinBegin = reinterpret_cast<std::uintptr_t>(pin.data);
+    const std::uintptr_t pinEnd = pinBegin + ByteOffset(pin.formatFlags, PinCount(pin));
+    if (pinBegin < end && begin < pinEnd) return true;
   }
-  FilterBands(sounding, count, buffers, history, n);
+  return false;
 }
 
-void ProcessBand(const BandSwitches& switches, BandSettings& band, const ProcessingBuffers& buffers,
-                 double inverseFullScale, int n) {
+// A pin that reads as samples or, absent, as zeros.
+bool Readable(const SampleBlock& pin) { return pin.data == nullptr || BytesPerSample(pin.formatFlags) > 0; }
+
+bool Sounds(const BandSwitches& switches) { return !switches.bypass && !switches.silent; }
+
+// The filters of the bands that are neither bypassed nor silent, of channels
+// first..last (those with n > 0) from their inputs: every band without a
+// pending crossfade side by side in the band kernel, then the fading ones.
+void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSettings& settings,
+                         ProcessingBuffers& buffers, const double* const* inputs, const int* n, int first,
+                         int last) {
+  SteadyBand steady[kChannelCount * kBandCount];
+  int count = 0;
+  for (int c = first; c <= last; ++c) {
+    if (n[c] <= 0) continue;
+    for (int b = 0; b < kBandCount; ++b) {
+      BandSettings& band = settings.channels[c].bands[b];
+      if (Sounds(switches[c][b]) && band.design.crossfadePending == 0) steady[count++] = {&band, inputs[c], n[c]};
+    }
+  }
+  FilterSteadyBands(steady, count, buffers);
+  for (int c = first; c <= last; ++c) {
+    if (n[c] <= 0) continue;
+    ChannelSettings& channel = settings.channels[c];
+    PrepareCrossfade(channel, buffers, n[c]);
+    for (int b = 0; b < kBandCount; ++b) {
+      BandSettings& band = channel.bands[b];
+      if (Sounds(switches[c][b]) && band.design.crossfadePending != 0) {
+        FilterBandFrom(inputs[c], band, buffers, buffers.inputHistory[c], n[c]);
+      }
+    }
+  }
+}
+
+void ProcessBand(const BandSwitches& switches, BandSettings& band, const double* input, double inverseFullScale,
+                 int n) {
   if (switches.bypass) {
-    VecMulConst(buffers.inputBlock, 1.0, band.outputBlock, n);
+    VecMulConst(input, 1.0, band.outputBlock, n);
   } else if (switches.silent) {
     // The filter memories and a pending crossfade wait for the band's return.
     VecSet(0.0, band.outputBlock, n);
@@ -158,19 +198,34 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
     for (ChannelSettings& channel : settings.channels) {
       for (BandSettings& band : channel.bands) ResetNonFiniteFilterMemories(band.design);
     }
+    // An empty piece of a channel changes nothing: no history moves and a
+    // pending crossfade waits for a block that has samples.
+    const int n[kChannelCount] = {std::min(counts[0] - offset, buffers.blockLength),
+                                  std::min(counts[1] - offset, buffers.blockLength)};
+    // Both channels filter together unless a pin keeps what the buffer held
+    // (unknown flags) or the left pins must be complete before the right
+    // input is read (shared memory).
+    const bool together = n[0] > 0 && n[1] > 0 && Readable(inputs[0]) && Readable(inputs[1]) &&
+                          !RightInputMeetsLeftPins(inputs[1], outputs);
+    double* const inputBlocks[kChannelCount] = {together ? buffers.leftInputBlock : buffers.inputBlock,
+                                                buffers.inputBlock};
+    if (together) {
+      for (int c = 0; c < kChannelCount; ++c) ReadChannelInput(inputs[c], offset, inputBlocks[c], n[c]);
+      FilterSoundingBands(switches, settings, buffers, inputBlocks, n, 0, kChannelCount - 1);
+    }
     for (int c = 0; c < kChannelCount; ++c) {
+      if (n[c] <= 0) continue;
       ChannelSettings& channel = settings.channels[c];
-      const int n = std::min(counts[c] - offset, buffers.blockLength);
-      // An empty piece changes nothing: no history moves and a pending
-      // crossfade waits for a block that has samples.
-      if (n <= 0) continue;
-      ReadChannelInput(inputs[c], offset, buffers.inputBlock, n);
-      PrepareCrossfade(channel, buffers, n);
-      FilterSoundingBands(switches[c], channel, buffers, buffers.inputHistory[c], n);
-      for (int b = 0; b < kBandCount; ++b) ProcessBand(switches[c][b], channel.bands[b], buffers, inverseFullScale, n);
-      AppendInput(buffers.inputHistory[c], buffers.inputBlock, n);
-      // The left pins of a piece are complete before the right input is read.
-      WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n);
+      const double* input = inputBlocks[c];
+      if (!together) {
+        ReadChannelInput(inputs[c], offset, buffers.inputBlock, n[c]);
+        FilterSoundingBands(switches, settings, buffers, inputBlocks, n, c, c);
+      }
+      for (int b = 0; b < kBandCount; ++b) ProcessBand(switches[c][b], channel.bands[b], input, inverseFullScale, n[c]);
+      AppendInput(buffers.inputHistory[c], input, n[c]);
+      // The left pins of a piece are complete before the right input is read
+      // or, when they share no memory, before the right pins are written.
+      WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n[c]);
     }
   }
   for (int c = 0; c < kChannelCount; ++c) SilenceBeyondInput(outputs + kBandCount * c, counts[c]);

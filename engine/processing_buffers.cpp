@@ -21,6 +21,7 @@ void Free(double*& block) {
 
 void ReleaseProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& settings) {
   Free(buffers.inputBlock);
+  Free(buffers.leftInputBlock);
   Free(buffers.scratchBlock);
   Free(buffers.crossfadeRamp);
   buffers.blockLength = 0;
@@ -42,10 +43,11 @@ bool AllocateProcessingBuffers(ProcessingBuffers& buffers, CrossoverSettings& se
   if (blockLength <= 0 || blockLength > INT_MAX / 2) return false;
 
   buffers.inputBlock = AllocateZeroed(blockLength);
+  buffers.leftInputBlock = AllocateZeroed(blockLength);
   buffers.scratchBlock = AllocateZeroed(blockLength);
   buffers.crossfadeRamp = AllocateZeroed(blockLength);
   buffers.warmStartBlock = AllocateZeroed(kWarmStartHistory);
-  bool complete = buffers.inputBlock && buffers.scratchBlock && buffers.crossfadeRamp && buffers.warmStartBlock;
+  bool complete = buffers.inputBlock && buffers.leftInputBlock && buffers.scratchBlock && buffers.crossfadeRamp && buffers.warmStartBlock;
   for (InputHistory& history : buffers.inputHistory) {
     history.samples = AllocateZeroed(kWarmStartHistory);
     complete = complete && history.samples;

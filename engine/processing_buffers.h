@@ -14,6 +14,9 @@ namespace trivo {
 
 struct ProcessingBuffers {
   double* inputBlock = nullptr;     // blockLength values: the channel being processed
+  // blockLength values: the left input while both channels filter together
+  // (inputBlock holds the right one, as after a piece run channel by channel).
+  double* leftInputBlock = nullptr;
   double* scratchBlock = nullptr;   // blockLength values: the crossfade's outgoing signal
   double* crossfadeRamp = nullptr;  // blockLength values: the incoming design's crossfade weights
   int rampLength = 0;               // the fade length whose weights crossfadeRamp holds
@@ -23,7 +26,7 @@ struct ProcessingBuffers {
   const CascadeLanesVariant* bandKernel = nullptr;  // runs the band filters; null: the processor's choice
 };
 
-// Releases what was there, then gives inputBlock, scratchBlock and every
+// Releases what was there, then gives inputBlock, leftInputBlock, scratchBlock and every
 // band's outputBlock blockLength zeroed doubles and crossfadeRamp the
 // crossfade weights of a fade over blockLength samples (engine/crossfade.h),
 // and both input histories and the warm-start block kWarmStartHistory zeros.

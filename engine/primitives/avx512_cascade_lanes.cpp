@@ -12,13 +12,13 @@ struct Lanes8 {
   using Reg = __m512d;
   using Mask = __mmask8;
   static constexpr int kWidth = 8;
-  static Reg Load(const double* p) { return _mm512_loadu_pd(p); }
-  static void Store(double* p, Reg v) { _mm512_storeu_pd(p, v); }
-  static Reg Add(Reg a, Reg b) { return _mm512_add_pd(a, b); }
-  static Reg Sub(Reg a, Reg b) { return _mm512_sub_pd(a, b); }
-  static Reg Mul(Reg a, Reg b) { return _mm512_mul_pd(a, b); }
-  static Reg Select(Mask m, Reg no, Reg yes) { return _mm512_mask_blend_pd(m, no, yes); }
-  static Mask MaskOf(unsigned bits) { return static_cast<Mask>(bits & 0xffu); }
+  static inline __attribute__((always_inline)) Reg Load(const double* p) { return _mm512_loadu_pd(p); }
+  static inline __attribute__((always_inline)) void Store(double* p, Reg v) { _mm512_storeu_pd(p, v); }
+  static inline __attribute__((always_inline)) Reg Add(Reg a, Reg b) { return _mm512_add_pd(a, b); }
+  static inline __attribute__((always_inline)) Reg Sub(Reg a, Reg b) { return _mm512_sub_pd(a, b); }
+  static inline __attribute__((always_inline)) Reg Mul(Reg a, Reg b) { return _mm512_mul_pd(a, b); }
+  static inline __attribute__((always_inline)) Reg Select(Mask m, Reg no, Reg yes) { return _mm512_mask_blend_pd(m, no, yes); }
+  static inline __attribute__((always_inline)) Mask MaskOf(unsigned bits) { return static_cast<Mask>(bits & 0xffu); }
 };
 
 }  // namespace

@@ -28,6 +28,10 @@ namespace TRIVO_ISA_NAMESPACE {
 namespace cascade_lanes {
 
 constexpr int kChunk = 128;
+
+// The register arithmetic must stay inline: a call would move the memories
+// through memory at every sample.
+#define TRIVO_LANES_INLINE inline __attribute__((always_inline))
 constexpr int kSections = kMaxCascadeSections;
 
 // The taps, memories and section masks of up to kWidth lanes, lane-interleaved.
@@ -89,27 +93,35 @@ void Unpack(const Group<V>& g) {
   }
 }
 
-// Sections k0 .. k0 + P - 1 of a group over the m samples of the tile, the
-// memories in registers. Each sample runs through the P sections in turn; the
-// P recurrences of consecutive samples overlap. Masked: some lanes lack some
-// of the sections.
+// Sections k0 .. k0 + P - 1 of a group (none when P is 0), their taps and
+// memories in registers. Masked: lanes without a section pass through it.
 template <class V, int P, bool Masked>
-void RunSections(Group<V>& g, int k0, double (*tile)[V::kWidth], int m) {
+struct Sections {
   using R = typename V::Reg;
-  R b0[P], b1[P], b2[P], a1[P], a2[P], d0[P], d1[P];
-  typename V::Mask has[P];
-  for (int p = 0; p < P; ++p) {
-    b0[p] = V::Load(g.b0[k0 + p]);
-    b1[p] = V::Load(g.b1[k0 + p]);
-    b2[p] = V::Load(g.b2[k0 + p]);
-    a1[p] = V::Load(g.a1[k0 + p]);
-    a2[p] = V::Load(g.a2[k0 + p]);
-    d0[p] = V::Load(g.d0[k0 + p]);
-    d1[p] = V::Load(g.d1[k0 + p]);
-    has[p] = g.has[k0 + p];
+  static constexpr int kSize = P > 0 ? P : 1;
+  R b0[kSize], b1[kSize], b2[kSize], a1[kSize], a2[kSize], d0[kSize], d1[kSize];
+  typename V::Mask has[kSize];
+
+  TRIVO_LANES_INLINE void Load(const Group<V>& g, int k0) {
+    for (int p = 0; p < P; ++p) {
+      b0[p] = V::Load(g.b0[k0 + p]);
+      b1[p] = V::Load(g.b1[k0 + p]);
+      b2[p] = V::Load(g.b2[k0 + p]);
+      a1[p] = V::Load(g.a1[k0 + p]);
+      a2[p] = V::Load(g.a2[k0 + p]);
+      d0[p] = V::Load(g.d0[k0 + p]);
+      d1[p] = V::Load(g.d1[k0 + p]);
+      has[p] = g.has[k0 + p];
+    }
   }
-  for (int n = 0; n < m; ++n) {
-    R x = V::Load(tile[n]);
+  TRIVO_LANES_INLINE void Save(Group<V>& g, int k0) const {
+    for (int p = 0; p < P; ++p) {
+      V::Store(g.d0[k0 + p], d0[p]);
+      V::Store(g.d1[k0 + p], d1[p]);
+    }
+  }
+  // One sample through the sections in turn.
+  TRIVO_LANES_INLINE R Step(R x) {
     for (int p = 0; p < P; ++p) {
       const R y = V::Add(V::Mul(b0[p], x), d0[p]);
       const R next0 = V::Add(V::Sub(V::Mul(b1[p], x), V::Mul(a1[p], y)), d1[p]);
@@ -124,51 +136,114 @@ void RunSections(Group<V>& g, int k0, double (*tile)[V::kWidth], int m) {
         x = y;
       }
     }
-    V::Store(tile[n], x);
+    return x;
   }
-  for (int p = 0; p < P; ++p) {
-    V::Store(g.d0[k0 + p], d0[p]);
-    V::Store(g.d1[k0 + p], d1[p]);
+};
+
+// Where a run of one group's sections goes: the group, its first section,
+// its tile of one register per sample.
+template <class V>
+struct Part {
+  Group<V>* group;
+  int k0;
+  double (*tile)[V::kWidth];
+};
+
+// P0 sections of one group and P1 of another over the m samples of their
+// tiles, in one sweep: the recurrences of both and of consecutive samples
+// overlap.
+template <class V, int P0, int P1, bool Masked>
+void RunPass(const Part<V>& first, const Part<V>& second, int m) {
+  Sections<V, P0, Masked> s0;
+  Sections<V, P1, Masked> s1;
+  s0.Load(*first.group, first.k0);
+  if (P1 > 0) s1.Load(*second.group, second.k0);
+  for (int n = 0; n < m; ++n) {
+    V::Store(first.tile[n], s0.Step(V::Load(first.tile[n])));
+    if (P1 > 0) V::Store(second.tile[n], s1.Step(V::Load(second.tile[n])));
+  }
+  s0.Save(*first.group, first.k0);
+  if (P1 > 0) s1.Save(*second.group, second.k0);
+}
+
+template <class V, int P0, bool Masked>
+void RunPassWith(int p1, const Part<V>& first, const Part<V>& second, int m) {
+  switch (p1) {
+    case 0: RunPass<V, P0, 0, Masked>(first, second, m); break;
+    case 1: RunPass<V, P0, 1, Masked>(first, second, m); break;
+    case 2: RunPass<V, P0, 2, Masked>(first, second, m); break;
+    case 3: RunPass<V, P0, 3, Masked>(first, second, m); break;
+    default: RunPass<V, P0, 4, Masked>(first, second, m); break;
   }
 }
 
 template <class V, bool Masked>
-void RunSectionsOf(int count, Group<V>& g, int k0, double (*tile)[V::kWidth], int m) {
-  switch (count) {
-    case 1: RunSections<V, 1, Masked>(g, k0, tile, m); break;
-    case 2: RunSections<V, 2, Masked>(g, k0, tile, m); break;
-    case 3: RunSections<V, 3, Masked>(g, k0, tile, m); break;
-    default: RunSections<V, 4, Masked>(g, k0, tile, m); break;
+void RunPassOf(int p0, int p1, const Part<V>& first, const Part<V>& second, int m) {
+  switch (p0) {
+    case 1: RunPassWith<V, 1, Masked>(p1, first, second, m); break;
+    case 2: RunPassWith<V, 2, Masked>(p1, first, second, m); break;
+    case 3: RunPassWith<V, 3, Masked>(p1, first, second, m); break;
+    default: RunPassWith<V, 4, Masked>(p1, first, second, m); break;
   }
 }
 
-// A group over len samples, a chunk at a time: gathered, run through the
-// sections four at a time (those every lane has apart from the masked ones),
-// scattered.
+// The end of a group's next run of at most kPass sections from k: runs stop
+// where masking starts, so that a run is all masked or all not.
+inline int RunEnd(int k, int full, int sections, int pass) {
+  if (k >= sections) return k;
+  return std::min(k < full ? full : sections, k + pass);
+}
+
+// One or two groups over len samples, a chunk at a time: gathered, run
+// through their sections up to kPass of each group at a time, scattered.
 template <class V>
-void RunGroup(Group<V>& g, int len) {
+void RunGroups(Group<V>* const* groups, int count, int len) {
   constexpr int W = V::kWidth;
+#if defined(__x86_64__)
   constexpr int kPass = 4;
-  alignas(64) double tile[kChunk][W];
-  std::memset(tile, 0, sizeof tile);
+#else
+  constexpr int kPass = 2;  // eight vector registers
+#endif
+  alignas(64) double tiles[2][kChunk][W];
+  std::memset(tiles, 0, sizeof tiles);
   for (int start = 0; start < len; start += kChunk) {
     const int m = std::min(kChunk, len - start);
-    for (int l = 0; l < g.used; ++l) {
-      const double* src = g.lane[l]->in + start;
-      for (int n = 0; n < m; ++n) tile[n][l] = src[n];
-    }
-    for (int k = 0; k < g.sections;) {
-      const int end = std::min(k < g.full ? g.full : g.sections, k + kPass);
-      if (k < g.full) {
-        RunSectionsOf<V, false>(end - k, g, k, tile, m);
-      } else {
-        RunSectionsOf<V, true>(end - k, g, k, tile, m);
+    for (int j = 0; j < count; ++j) {
+      for (int l = 0; l < groups[j]->used; ++l) {
+        const double* src = groups[j]->lane[l]->in + start;
+        for (int n = 0; n < m; ++n) tiles[j][n][l] = src[n];
       }
-      k = end;
     }
-    for (int l = 0; l < g.used; ++l) {
-      double* dst = g.lane[l]->out + start;
-      for (int n = 0; n < m; ++n) dst[n] = tile[n][l];
+    int k[2] = {0, 0};
+    for (;;) {
+      int end[2] = {0, 0};
+      bool masked = false;
+      int order[2];
+      int parts = 0;
+      for (int j = 0; j < count; ++j) {
+        const Group<V>& g = *groups[j];
+        end[j] = RunEnd(k[j], g.full, g.sections, kPass);
+        if (end[j] == k[j]) continue;
+        masked = masked || k[j] >= g.full;
+        order[parts++] = j;
+      }
+      if (parts == 0) break;
+      const Part<V> first{groups[order[0]], k[order[0]], tiles[order[0]]};
+      const Part<V> second = parts > 1 ? Part<V>{groups[order[1]], k[order[1]], tiles[order[1]]} : first;
+      const int p0 = end[order[0]] - k[order[0]];
+      const int p1 = parts > 1 ? end[order[1]] - k[order[1]] : 0;
+      if (masked) {
+        RunPassOf<V, true>(p0, p1, first, second, m);
+      } else {
+        RunPassOf<V, false>(p0, p1, first, second, m);
+      }
+      for (int j = 0; j < count; ++j) k[j] = end[j];
+    }
+    for (int j = 0; j < count; ++j) {
+      for (int l = 0; l < groups[j]->used; ++l) {
+        double* dst = groups[j]->lane[l]->out + start;
+        for (int n = 0; n < m; ++n) dst[n] = tiles[j][n][l];
+      }
     }
   }
 }
@@ -199,14 +274,17 @@ void FilterLanes(const CascadeLane* lanes, int count, int len) {
       order[at] = &lane;
     }
     if (filtered == 0) continue;
-    for (int at = 0; at < filtered; at += W) {
-      Group<V> group;
-      Pack(group, order + at, std::min(W, filtered - at));
-      RunGroup(group, len);
-      Unpack(group);
-    }
+    Group<V> groups[2];
+    Group<V>* run[2] = {&groups[0], &groups[1]};
+    const int count = filtered > W ? 2 : 1;
+    Pack(groups[0], order, std::min(W, filtered));
+    if (count == 2) Pack(groups[1], order + W, filtered - W);
+    RunGroups(run, count, len);
+    for (int j = 0; j < count; ++j) Unpack(groups[j]);
   }
 }
+
+#undef TRIVO_LANES_INLINE
 
 }  // namespace cascade_lanes
 }  // namespace TRIVO_ISA_NAMESPACE

@@ -168,8 +168,9 @@ TEST(ProcessAllocationTest, ProcessBlockAllocatesNothingAndTakesNoLock) {
 }
 
 TEST(ProcessAllocationTest, AllocationFailureAtAnyStepLeavesEverythingAbsent) {
-  // Input, scratch, ramp, warm-start block, two input histories, eight output blocks.
-  constexpr int kAllocations = 4 + kChannelCount + kChannelCount * kBandCount;
+  // Input, left input, scratch, ramp, warm-start block, two input histories,
+  // eight output blocks.
+  constexpr int kAllocations = 5 + kChannelCount + kChannelCount * kBandCount;
   for (long failing = 0; failing < kAllocations; ++failing) {
     SCOPED_TRACE(failing);
     ProcessRig rig;
@@ -188,6 +189,7 @@ TEST(ProcessAllocationTest, AllocationFailureAtAnyStepLeavesEverythingAbsent) {
     EXPECT_EQ(balance, 0) << "memory left behind";
     const ProcessingBuffers& buffers = rig.buffers();
     EXPECT_EQ(buffers.inputBlock, nullptr);
+    EXPECT_EQ(buffers.leftInputBlock, nullptr);
     EXPECT_EQ(buffers.scratchBlock, nullptr);
     EXPECT_EQ(buffers.crossfadeRamp, nullptr);
     EXPECT_EQ(buffers.warmStartBlock, nullptr);
@@ -200,7 +202,7 @@ TEST(ProcessAllocationTest, AllocationFailureAtAnyStepLeavesEverythingAbsent) {
   }
 }
 
-TEST(ProcessAllocationTest, AllocationMakesExactlyFourteenBlocksAndReleaseFreesThem) {
+TEST(ProcessAllocationTest, AllocationMakesExactlyFifteenBlocksAndReleaseFreesThem) {
   ProcessRig rig;
   long made, freed;
   {
@@ -211,7 +213,7 @@ TEST(ProcessAllocationTest, AllocationMakesExactlyFourteenBlocksAndReleaseFreesT
     ReleaseProcessingBuffers(rig.buffers(), rig.settings());  // absent ones are skipped
     freed = g_deletes;
   }
-  EXPECT_EQ(made, 4 + kChannelCount + kChannelCount * kBandCount);
+  EXPECT_EQ(made, 5 + kChannelCount + kChannelCount * kBandCount);
   EXPECT_EQ(freed, made);
 }
 
