@@ -2,8 +2,8 @@
 // eight band-channels of Linkwitz-Riley 48 dB/oct at the default crossover
 // points, noise in.
 //   BM_Process/block/delay        a block of Process, every band delayed
-//   BM_FilterOnly/block           the eight band filters alone (FilterBands,
-//                                 each channel's four bands in one call)
+//   BM_FilterOnly/block           the eight band filters alone (FilterSteadyBands,
+//                                 all eight in one call, as Process runs them)
 //   BM_ProcessAfterRedesign/block the blocks of a host that sends a new
 //                                 frequency for the lowest crossover point
 //                                 (locked, so bands 1 and 2 of both linked
@@ -80,15 +80,15 @@ class Rig {
 
   CrossoverSettings& settings() { return crossover_->settings(); }
   void Process() { ProcessBlock(settings(), buffers_, kRate, 1.0 / kFullScale, inputs_, outputs_); }
-  // Each channel's four bands through FilterBands, as Process runs them.
+  // The eight bands through FilterSteadyBands in one call, as Process runs them.
   void FilterOnly() {
+    SteadyBand bands[kChannelCount * kBandCount];
     for (int c = 0; c < kChannelCount; ++c) {
-      const std::vector<double>& x = input_[static_cast<std::size_t>(c)];
-      std::copy(x.begin(), x.end(), buffers_.inputBlock);
-      BandSettings* bands[kBandCount];
-      for (int b = 0; b < kBandCount; ++b) bands[b] = &settings().channels[c].bands[b];
-      FilterBands(bands, kBandCount, buffers_, buffers_.inputHistory[c], block_);
+      for (int b = 0; b < kBandCount; ++b) {
+        bands[kBandCount * c + b] = {&settings().channels[c].bands[b], input_[static_cast<std::size_t>(c)].data(), block_};
+      }
     }
+    FilterSteadyBands(bands, kChannelCount * kBandCount, buffers_);
   }
   Crossover& crossover() { return *crossover_; }
 
