@@ -76,8 +76,10 @@ TEST(LevelLogarithm, Avx2VariantGivesThePlainBitsAndStaysInsideItsBuffer) {
       ASSERT_EQ(buffer[g], kGuard) << length;
       ASSERT_EQ(buffer[kGuardWords + length + g], kGuard) << length;
     }
-    ASSERT_EQ(std::memcmp(plain.data(), buffer.data() + kGuardWords, sizeof(double) * length), 0)
-        << "length " << length;
+    for (int i = 0; i < length; ++i) {
+      ASSERT_EQ(std::memcmp(&plain[i], &buffer[kGuardWords + i], sizeof(double)), 0)
+          << "length " << length << ", value " << i;
+    }
   }
 }
 
