@@ -24,21 +24,65 @@ std::vector<double> TestSignal(int n) {
   return x;
 }
 
-void BM_FftForwardReal8192(benchmark::State& state) {
-  trivo::FftSpecReal* spec = nullptr;
-  trivo::FftInitReal(&spec, kFftOrder, 2, 0);
-  int bytes = 0;
-  trivo::FftGetBufferSize(spec, &bytes);
-  std::vector<std::uint8_t> work(static_cast<std::size_t>(bytes));
-  const std::vector<double> x = TestSignal(kFftSize);
-  std::vector<double> y(kFftSize);
-  for (auto _ : state) {
-    trivo::FftForwardReal(x.data(), y.data(), spec, work.data());
+// Our transform of one order (unscaled, as the analyser runs it) with its
+// own work buffer.
+class OurFft {
+ public:
+  explicit OurFft(int order) {
+    trivo::FftInitReal(&spec_, order, 2, 0);
+    int bytes = 0;
+    trivo::FftGetBufferSize(spec_, &bytes);
+    work_.resize(static_cast<std::size_t>(bytes));
+  }
+  ~OurFft() { trivo::FftFree(spec_); }
+  OurFft(const OurFft&) = delete;
+  OurFft& operator=(const OurFft&) = delete;
+  void Run(const std::vector<double>& x, std::vector<double>& y) {
+    trivo::FftForwardReal(x.data(), y.data(), spec_, work_.data());
     benchmark::DoNotOptimize(y.data());
     benchmark::ClobberMemory();
   }
+
+ private:
+  trivo::FftSpecReal* spec_ = nullptr;
+  std::vector<std::uint8_t> work_;
+};
+
+// FFTW's measured r2c plan of 8192 points over the same signal.
+class FftwMeasured {
+ public:
+  FftwMeasured()
+      : in_(fftw_alloc_real(kFftSize)),
+        out_(fftw_alloc_complex(kFftSize / 2 + 1)),
+        plan_(fftw_plan_dft_r2c_1d(kFftSize, in_, out_, FFTW_MEASURE)) {
+    const std::vector<double> x = TestSignal(kFftSize);
+    for (int i = 0; i < kFftSize; ++i) in_[i] = x[static_cast<std::size_t>(i)];
+  }
+  ~FftwMeasured() {
+    fftw_destroy_plan(plan_);
+    fftw_free(out_);
+    fftw_free(in_);
+  }
+  FftwMeasured(const FftwMeasured&) = delete;
+  FftwMeasured& operator=(const FftwMeasured&) = delete;
+  void Run() {
+    fftw_execute(plan_);
+    benchmark::DoNotOptimize(out_);
+    benchmark::ClobberMemory();
+  }
+
+ private:
+  double* in_;
+  fftw_complex* out_;
+  fftw_plan plan_;
+};
+
+void BM_FftForwardReal8192(benchmark::State& state) {
+  OurFft fft(kFftOrder);
+  const std::vector<double> x = TestSignal(kFftSize);
+  std::vector<double> y(kFftSize);
+  for (auto _ : state) fft.Run(x, y);
   state.SetLabel(trivo::ActiveKernels().name);
-  trivo::FftFree(spec);
 }
 BENCHMARK(BM_FftForwardReal8192);
 
@@ -46,38 +90,18 @@ BENCHMARK(BM_FftForwardReal8192);
 void BM_FftForwardRealOrder(benchmark::State& state) {
   const int order = static_cast<int>(state.range(0));
   const int n = 1 << order;
-  trivo::FftSpecReal* spec = nullptr;
-  trivo::FftInitReal(&spec, order, 2, 0);
-  int bytes = 0;
-  trivo::FftGetBufferSize(spec, &bytes);
-  std::vector<std::uint8_t> work(static_cast<std::size_t>(bytes));
+  OurFft fft(order);
   const std::vector<double> x = TestSignal(n);
   std::vector<double> y(static_cast<std::size_t>(n));
-  for (auto _ : state) {
-    trivo::FftForwardReal(x.data(), y.data(), spec, work.data());
-    benchmark::DoNotOptimize(y.data());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) fft.Run(x, y);
   state.SetItemsProcessed(state.iterations() * n);
   state.SetLabel(trivo::ActiveKernels().name);
-  trivo::FftFree(spec);
 }
 BENCHMARK(BM_FftForwardRealOrder)->DenseRange(9, 13, 1)->Arg(17);
 
 void BM_FftwR2c8192Measure(benchmark::State& state) {
-  double* in = fftw_alloc_real(kFftSize);
-  fftw_complex* out = fftw_alloc_complex(kFftSize / 2 + 1);
-  fftw_plan plan = fftw_plan_dft_r2c_1d(kFftSize, in, out, FFTW_MEASURE);
-  const std::vector<double> x = TestSignal(kFftSize);
-  for (int i = 0; i < kFftSize; ++i) in[i] = x[static_cast<std::size_t>(i)];
-  for (auto _ : state) {
-    fftw_execute(plan);
-    benchmark::DoNotOptimize(out);
-    benchmark::ClobberMemory();
-  }
-  fftw_destroy_plan(plan);
-  fftw_free(out);
-  fftw_free(in);
+  FftwMeasured fftw;
+  for (auto _ : state) fftw.Run();
 }
 BENCHMARK(BM_FftwR2c8192Measure);
 
@@ -86,28 +110,17 @@ BENCHMARK(BM_FftwR2c8192Measure);
 // tenth (ours / FFTW's, below 1 when ours is faster) is steadier than two
 // averages taken one after the other.
 void BM_FftOursOverFftw8192(benchmark::State& state) {
-  trivo::FftSpecReal* spec = nullptr;
-  trivo::FftInitReal(&spec, kFftOrder, 2, 0);
-  int bytes = 0;
-  trivo::FftGetBufferSize(spec, &bytes);
-  std::vector<std::uint8_t> work(static_cast<std::size_t>(bytes));
+  OurFft fft(kFftOrder);
+  FftwMeasured fftw;
   const std::vector<double> x = TestSignal(kFftSize);
   std::vector<double> y(kFftSize);
-  double* in = fftw_alloc_real(kFftSize);
-  fftw_complex* out = fftw_alloc_complex(kFftSize / 2 + 1);
-  fftw_plan plan = fftw_plan_dft_r2c_1d(kFftSize, in, out, FFTW_MEASURE);
-  for (int i = 0; i < kFftSize; ++i) in[i] = x[static_cast<std::size_t>(i)];
   using Clock = std::chrono::steady_clock;
   std::vector<double> ours, theirs;
   for (auto _ : state) {
     const Clock::time_point t0 = Clock::now();
-    trivo::FftForwardReal(x.data(), y.data(), spec, work.data());
-    benchmark::DoNotOptimize(y.data());
-    benchmark::ClobberMemory();
+    fft.Run(x, y);
     const Clock::time_point t1 = Clock::now();
-    fftw_execute(plan);
-    benchmark::DoNotOptimize(out);
-    benchmark::ClobberMemory();
+    fftw.Run();
     const Clock::time_point t2 = Clock::now();
     ours.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
     theirs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
@@ -121,10 +134,6 @@ void BM_FftOursOverFftw8192(benchmark::State& state) {
   state.counters["fftw_p10_ns"] = theirsNs;
   state.counters["ratio"] = theirsNs > 0 ? oursNs / theirsNs : 0.0;
   state.SetLabel(trivo::ActiveKernels().name);
-  fftw_destroy_plan(plan);
-  fftw_free(out);
-  fftw_free(in);
-  trivo::FftFree(spec);
 }
 BENCHMARK(BM_FftOursOverFftw8192);
 

@@ -174,22 +174,30 @@ inline void GroupLayerTwo(const __m256d uR[16], const __m256d uI[16], int r, con
   }
 }
 
+// One radix-16 group on four lanes, columns q..q+3: output o goes to
+// take(o, re, im) as soon as layer two has it.
+template <bool Unit, typename Take>
+inline void GroupLanes(const double* const* inR, const double* const* inI, int q, const __m256d* w1,
+                       const __m256d* w2, Take take) {
+  __m256d uR[16], uI[16];
+  GroupLayerOne(inR, inI, q, w1, uR, uI);
+  for (int r = 0; r < 4; ++r) {
+    Quad y;
+    GroupLayerTwo<Unit>(uR, uI, r, w2, y);
+    for (int o = 0; o < 4; ++o) take(4 * o + r, y.re[o], y.im[o]);
+  }
+}
+
 // The radix-16 groups of one p over q = 0, 4, .. while four lanes fill.
 template <bool Unit>
 inline int GroupsOfP(const double* const* inR, const double* const* inI, double* const* outR, double* const* outI,
                      int s, const __m256d* w1, const __m256d* w2) {
   int q = 0;
   for (; q + 4 <= s; q += 4) {
-    __m256d uR[16], uI[16];
-    GroupLayerOne(inR, inI, q, w1, uR, uI);
-    for (int r = 0; r < 4; ++r) {
-      Quad y;
-      GroupLayerTwo<Unit>(uR, uI, r, w2, y);
-      for (int o = 0; o < 4; ++o) {
-        _mm256_storeu_pd(outR[4 * o + r] + q, y.re[o]);
-        _mm256_storeu_pd(outI[4 * o + r] + q, y.im[o]);
-      }
-    }
+    GroupLanes<Unit>(inR, inI, q, w1, w2, [&](int o, __m256d re, __m256d im) {
+      _mm256_storeu_pd(outR[o] + q, re);
+      _mm256_storeu_pd(outI[o] + q, im);
+    });
   }
   return q;
 }
@@ -372,16 +380,10 @@ inline void SplitLanes(__m256d zkR, __m256d zkI, __m256d zjR, __m256d zjI, const
 // All sixteen outputs of the last pass's groups q..q+3 (unit layer two).
 inline void LastGroupLanes(const double* const* inR, const double* const* inI, int q, const __m256d* w1,
                            __m256d yR[16], __m256d yI[16]) {
-  __m256d uR[16], uI[16];
-  GroupLayerOne(inR, inI, q, w1, uR, uI);
-  for (int r = 0; r < 4; ++r) {
-    Quad y;
-    GroupLayerTwo<true>(uR, uI, r, nullptr, y);
-    for (int o = 0; o < 4; ++o) {
-      yR[4 * o + r] = y.re[o];
-      yI[4 * o + r] = y.im[o];
-    }
-  }
+  GroupLanes<true>(inR, inI, q, w1, nullptr, [&](int o, __m256d re, __m256d im) {
+    yR[o] = re;
+    yI[o] = im;
+  });
 }
 
 }  // namespace
