@@ -117,6 +117,21 @@ inline void StoreInterleavedReversed(double* dst, __m256d re, __m256d im) {
 
 inline __m256d Reverse(__m256d v) { return _mm256_permute4x64_pd(v, 0x1B); }
 
+// Bins k..k+3 from Z[k..k+3] (zk) and their mirrors Z[M-k..M-k-3] (zj, lane
+// l holding Z[M-k-l]): SplitPair on four lanes.
+inline void SplitLanes(__m256d zkR, __m256d zkI, __m256d zjR, __m256d zjI, const double* wr, const double* wi,
+                       __m256d h, double* xk, double* xjLow) {
+  const __m256d wR = _mm256_loadu_pd(wr), wI = _mm256_loadu_pd(wi);
+  const __m256d eR = _mm256_mul_pd(_mm256_add_pd(zkR, zjR), h);
+  const __m256d eI = _mm256_mul_pd(_mm256_sub_pd(zkI, zjI), h);
+  const __m256d dR = _mm256_mul_pd(_mm256_sub_pd(zkR, zjR), h);
+  const __m256d dI = _mm256_mul_pd(_mm256_add_pd(zkI, zjI), h);
+  const __m256d tR = _mm256_add_pd(_mm256_mul_pd(wR, dI), _mm256_mul_pd(wI, dR));
+  const __m256d tI = _mm256_sub_pd(_mm256_mul_pd(wI, dI), _mm256_mul_pd(wR, dR));
+  StoreInterleaved(xk, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
+  StoreInterleavedReversed(xjLow, _mm256_sub_pd(eR, tR), _mm256_sub_pd(tI, eI));
+}
+
 }  // namespace
 
 void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles) {
@@ -341,17 +356,8 @@ void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, in
     double* xj = dst + 2 * (m - k) - 1;
     int i = 0;
     for (; i + 4 <= run; i += 4) {
-      const __m256d zkR = _mm256_loadu_pd(kR + i), zkI = _mm256_loadu_pd(kI + i);
-      const __m256d zjR = Reverse(_mm256_loadu_pd(jR - i - 3)), zjI = Reverse(_mm256_loadu_pd(jI - i - 3));
-      const __m256d wR = _mm256_loadu_pd(wr + k + i), wI = _mm256_loadu_pd(wi + k + i);
-      const __m256d eR = _mm256_mul_pd(_mm256_add_pd(zkR, zjR), h);
-      const __m256d eI = _mm256_mul_pd(_mm256_sub_pd(zkI, zjI), h);
-      const __m256d dR = _mm256_mul_pd(_mm256_sub_pd(zkR, zjR), h);
-      const __m256d dI = _mm256_mul_pd(_mm256_add_pd(zkI, zjI), h);
-      const __m256d tR = _mm256_add_pd(_mm256_mul_pd(wR, dI), _mm256_mul_pd(wI, dR));
-      const __m256d tI = _mm256_sub_pd(_mm256_mul_pd(wI, dI), _mm256_mul_pd(wR, dR));
-      StoreInterleaved(xk + 2 * i, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
-      StoreInterleaved(xj - 2 * i - 6, Reverse(_mm256_sub_pd(eR, tR)), Reverse(_mm256_sub_pd(tI, eI)));
+      SplitLanes(_mm256_loadu_pd(kR + i), _mm256_loadu_pd(kI + i), Reverse(_mm256_loadu_pd(jR - i - 3)),
+                 Reverse(_mm256_loadu_pd(jI - i - 3)), wr + k + i, wi + k + i, h, xk + 2 * i, xj - 2 * i - 6);
     }
     for (; i < run; ++i) {
       SplitPair(kR[i], kI[i], jR[-i], jI[-i], wr[k + i], wi[k + i], half, xk + 2 * i, xj - 2 * i);
@@ -361,21 +367,6 @@ void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, in
 }
 
 namespace {
-
-// Bins k..k+3 from Z[k..k+3] (zk) and their mirrors Z[M-k..M-k-3] (zj, lane
-// l holding Z[M-k-l]): SplitPair on four lanes.
-inline void SplitLanes(__m256d zkR, __m256d zkI, __m256d zjR, __m256d zjI, const double* wr, const double* wi,
-                       __m256d h, double* xk, double* xjLow) {
-  const __m256d wR = _mm256_loadu_pd(wr), wI = _mm256_loadu_pd(wi);
-  const __m256d eR = _mm256_mul_pd(_mm256_add_pd(zkR, zjR), h);
-  const __m256d eI = _mm256_mul_pd(_mm256_sub_pd(zkI, zjI), h);
-  const __m256d dR = _mm256_mul_pd(_mm256_sub_pd(zkR, zjR), h);
-  const __m256d dI = _mm256_mul_pd(_mm256_add_pd(zkI, zjI), h);
-  const __m256d tR = _mm256_add_pd(_mm256_mul_pd(wR, dI), _mm256_mul_pd(wI, dR));
-  const __m256d tI = _mm256_sub_pd(_mm256_mul_pd(wI, dI), _mm256_mul_pd(wR, dR));
-  StoreInterleaved(xk, _mm256_add_pd(eR, tR), _mm256_add_pd(eI, tI));
-  StoreInterleavedReversed(xjLow, _mm256_sub_pd(eR, tR), _mm256_sub_pd(tI, eI));
-}
 
 // All sixteen outputs of the last pass's groups q..q+3 (unit layer two).
 inline void LastGroupLanes(const double* const* inR, const double* const* inI, int q, const __m256d* w1,
