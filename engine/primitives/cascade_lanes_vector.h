@@ -4,7 +4,9 @@
 //
 // V gives Reg (kWidth doubles), Mask (kWidth lane flags), Load, Store, Add,
 // Sub, Mul (each one IEEE operation per lane, never fused), Select(mask, no,
-// yes) (yes where the mask is set) and MaskOf(bits) (lane i set by bit i).
+// yes) (yes where the mask is set), MaskOf(bits) (lane i set by bit i), and
+// Gather(src, tile, m) / Scatter(tile, dst, m): tile[n][l] = src[l][n] and
+// back for n < m, lanes with a null pointer read as zeros and not written.
 //
 // The lanes, ordered by section count (most first), are cut into groups of
 // kWidth, one lane to a register lane. A group takes a block in chunks of
@@ -209,10 +211,9 @@ void RunGroups(Group<V>* const* groups, int count, int len) {
   for (int start = 0; start < len; start += kChunk) {
     const int m = std::min(kChunk, len - start);
     for (int j = 0; j < count; ++j) {
-      for (int l = 0; l < groups[j]->used; ++l) {
-        const double* src = groups[j]->lane[l]->in + start;
-        for (int n = 0; n < m; ++n) tiles[j][n][l] = src[n];
-      }
+      const double* src[W] = {};
+      for (int l = 0; l < groups[j]->used; ++l) src[l] = groups[j]->lane[l]->in + start;
+      V::Gather(src, tiles[j], m);
     }
     int k[2] = {0, 0};
     for (;;) {
@@ -240,10 +241,9 @@ void RunGroups(Group<V>* const* groups, int count, int len) {
       for (int j = 0; j < count; ++j) k[j] = end[j];
     }
     for (int j = 0; j < count; ++j) {
-      for (int l = 0; l < groups[j]->used; ++l) {
-        double* dst = groups[j]->lane[l]->out + start;
-        for (int n = 0; n < m; ++n) dst[n] = tiles[j][n][l];
-      }
+      double* dst[W] = {};
+      for (int l = 0; l < groups[j]->used; ++l) dst[l] = groups[j]->lane[l]->out + start;
+      V::Scatter(tiles[j], dst, m);
     }
   }
 }
