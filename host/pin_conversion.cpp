@@ -27,12 +27,15 @@ void IntegersToPin(const double* in, int count, double scale, void* pin) {
   }
 }
 
+// Every full scale is a power of two, so the product with its inverse is the
+// quotient exactly, and a product runs many times faster than a division.
 template <typename Sample>
 void PinToDoubles(const void* pin, int count, double scale, double* out) {
+  const double inverse = 1.0 / scale;
   for (int i = 0; i < count; ++i) {
     Sample v;
     std::memcpy(&v, static_cast<const unsigned char*>(pin) + i * sizeof(Sample), sizeof(Sample));
-    out[i] = static_cast<double>(v) / scale;
+    out[i] = static_cast<double>(v) * inverse;
   }
 }
 

@@ -84,6 +84,26 @@ TEST(PinConversion, EveryFormatReturnsRepresentableValuesExactly) {
   }
 }
 
+TEST(PinConversion, FloatPinsReadAsTheQuotientByFullScale) {
+  // Any value, subnormal and extreme ones too, gives the bits of value / 32768.
+  const double values[] = {1.0,     -0.0,   3.0e-310, -4.9e-324, 1.7e308, -123456.789,
+                           1.0 / 3, 32767.5, std::numeric_limits<double>::infinity()};
+  constexpr int kCount = static_cast<int>(sizeof values / sizeof values[0]);
+  double back[kCount];
+  FromPin(values, kCount, PinSampleFormat::kFloat64, back);
+  for (int i = 0; i < kCount; ++i) {
+    const double expected = values[i] / kFloatPinFullScale;
+    EXPECT_EQ(0, std::memcmp(&back[i], &expected, sizeof(double))) << values[i];
+  }
+  const float floats[kCount] = {1.0f,        -0.0f,      1.0e-40f, -1.4e-45f, 3.4e38f, -123456.79f,
+                                1.0f / 3.0f, 32767.5f, -std::numeric_limits<float>::infinity()};
+  FromPin(floats, kCount, PinSampleFormat::kFloat32, back);
+  for (int i = 0; i < kCount; ++i) {
+    const double expected = static_cast<double>(floats[i]) / kFloatPinFullScale;
+    EXPECT_EQ(0, std::memcmp(&back[i], &expected, sizeof(double))) << floats[i];
+  }
+}
+
 TEST(PinConversion, FlagsAndNamesFollowTheEffectsPrecedence) {
   struct FlagCase {
     std::int32_t flags;
