@@ -207,7 +207,6 @@ void RunGroups(Group<V>* const* groups, int count, int len) {
   constexpr int kPass = 2;  // eight vector registers
 #endif
   alignas(64) double tiles[2][kChunk][W];
-  std::memset(tiles, 0, sizeof tiles);
   for (int start = 0; start < len; start += kChunk) {
     const int m = std::min(kChunk, len - start);
     for (int j = 0; j < count; ++j) {
