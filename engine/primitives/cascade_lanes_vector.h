@@ -201,11 +201,9 @@ inline int RunEnd(int k, int full, int sections, int pass) {
 template <class V>
 void RunGroups(Group<V>* const* groups, int count, int len) {
   constexpr int W = V::kWidth;
-#if defined(__x86_64__)
+  // Four sections of two groups at a time; on i386, with eight vector
+  // registers, some memories spill, and still it runs faster than two.
   constexpr int kPass = 4;
-#else
-  constexpr int kPass = 2;  // eight vector registers
-#endif
   alignas(64) double tiles[2][kChunk][W];
   for (int start = 0; start < len; start += kChunk) {
     const int m = std::min(kChunk, len - start);
