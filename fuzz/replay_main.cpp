@@ -2,8 +2,8 @@
 // file or a folder of files (not descended into), fed in name order to
 // LLVMFuzzerTestOneInput, as libFuzzer does when it replays a corpus. A
 // target's checks abort on a finding; a sanitizer reports what it sees.
-// Prints how many inputs ran; exit status 1 when an argument cannot be read
-// or no input ran at all.
+// Names each input on stderr before it runs and prints how many ran; exit
+// status 1 when an argument cannot be read or no input ran at all.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "replay: cannot read %s\n", path.c_str());
         return 1;
       }
+      // Named first, so that a finding's report follows the input's name.
+      std::fprintf(stderr, "replay: %s\n", path.c_str());
       // An empty vector's data() may be null; libFuzzer hands a valid address.
       const std::uint8_t none = 0;
       LLVMFuzzerTestOneInput(bytes.empty() ? &none : bytes.data(), bytes.size());
