@@ -1,11 +1,22 @@
-# trivo_add_test(NAME SOURCES... LIBS...): one GoogleTest executable registered
-# with CTest, its cases discovered at test time.
+# trivo_add_test(NAME SOURCES... LIBS... [SERIAL filter]): one GoogleTest
+# executable registered with CTest, its cases discovered at test time. The
+# cases SERIAL names (a GoogleTest filter, "Suite.*:Other.*") run with nothing
+# else beside them (RUN_SERIAL): they drive real-time programs (a JACK
+# server's clock, an X server and a live editor) whose deadlines a machine
+# loaded with the rest of the suite would miss.
 function(trivo_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SERIAL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${TRIVO_ARCH}")
+  if(T_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${T_SERIAL}"
+      PROPERTIES LABELS "${TRIVO_ARCH}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${T_SERIAL}"
+      PROPERTIES LABELS "${TRIVO_ARCH}" RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${TRIVO_ARCH}")
+  endif()
 endfunction()
 
 # trivo_expose_headers(TARGET SCOPE FOLDER [RECURSE] [EXCLUDE files...] [FILES files...]):
@@ -137,14 +148,15 @@ function(trivo_folder_library name)
   endif()
 endfunction()
 
-# trivo_folder_tests(NAME LIBS ...): one test executable of every *_test.cpp in
-# the current folder, registered with CTest. Nothing happens while there are none.
+# trivo_folder_tests(NAME LIBS ... [SERIAL filter]): one test executable of
+# every *_test.cpp in the current folder, registered with CTest (SERIAL as for
+# trivo_add_test). Nothing happens while there are none.
 function(trivo_folder_tests name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SERIAL" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(sources)
     file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-    trivo_add_test(${name} SOURCES ${sources} ${support} LIBS ${T_LIBS})
+    trivo_add_test(${name} SOURCES ${sources} ${support} LIBS ${T_LIBS} SERIAL "${T_SERIAL}")
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     trivo_register_layer_target(${name} ${folder})

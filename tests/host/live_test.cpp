@@ -120,7 +120,7 @@ TEST(LiveTest, BandsCarryTheTonesAtRenderLevelsAndTheStopSavesTheState) {
                                    "--save-state", dir.File("live.state")};
   args.insert(args.end(), kSettings.begin(), kSettings.end());
   BackgroundOrvane live(args);
-  ASSERT_TRUE(tester.WaitForRecording(60.0)) << "the eight outputs were never all connected";
+  ASSERT_TRUE(tester.WaitForRecording(kLiveGuardSeconds)) << "the eight outputs were never all connected";
   const ProgramRun run = live.Stop(SIGTERM);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
 
@@ -156,10 +156,10 @@ TEST(LiveTest, ANewPeriodReachesTheEffectAndTheBandsGoOn) {
                                    "--connect-out", ToneTester::DestinationsArgument()};
   args.insert(args.end(), kSettings.begin(), kSettings.end());
   BackgroundOrvane live(args);
-  ASSERT_TRUE(tester.WaitForConnections(10, 60.0));
+  ASSERT_TRUE(tester.WaitForConnections(10, kLiveGuardSeconds));
   ASSERT_EQ(tester.SetPeriod(2 * kLiveTestPeriod), 0);
   tester.RecordAgain();
-  ASSERT_TRUE(tester.WaitForRecording(60.0));
+  ASSERT_TRUE(tester.WaitForRecording(kLiveGuardSeconds));
   const ProgramRun run = live.Stop(SIGTERM);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   ExpectRenderLevels(tester, rendered, run.out);
@@ -199,7 +199,7 @@ TEST(LiveTest, AMissingPortIsNamedAndNothingIsConnected) {
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(jack_connect(marker, "tester:out_left", "system:playback_1"), 0);
   jack_client_close(marker);
-  ASSERT_TRUE(tester.WaitForConnections(1, 20.0));
+  ASSERT_TRUE(tester.WaitForConnections(1, kLiveGuardSeconds));
   EXPECT_EQ(tester.connectionsMade(), 1);
 }
 
@@ -212,9 +212,9 @@ TEST(LiveTest, TheServerGoingAwayEndsTheProgramAndSavesTheState) {
                          "--connect-in", ToneTester::SourcesArgument(), "--save-state",
                          dir.File("live.state")});
   // Once the running client has connected its inputs, the server goes.
-  ASSERT_TRUE(tester.WaitForConnections(2, 60.0));
+  ASSERT_TRUE(tester.WaitForConnections(2, kLiveGuardSeconds));
   server.Kill();
-  const ProgramRun run = live.Wait(30.0);
+  const ProgramRun run = live.Wait(kLiveGuardSeconds);
   EXPECT_EQ(run.exitStatus, 1) << run.err;
   EXPECT_NE(run.err.find("orvane: live: the JACK server went away"), std::string::npos) << run.err;
   EXPECT_EQ(ReadBytes(dir.File("live.state")).size(), 1224u);

@@ -140,7 +140,7 @@ void JackTestServer::Start() {
   jack_set_info_function(&Quiet);
   int status = 0;
   bool ended = false;
-  const bool up = Poll(20.0, [&] {
+  const bool up = Poll(kLiveGuardSeconds, [&] {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       ended = true;
       return true;
@@ -200,7 +200,7 @@ ProgramRun BackgroundOrvane::Collect(int status) {
 
 ProgramRun BackgroundOrvane::Stop(int signal) {
   kill(pid_, signal);
-  return Wait(20.0);
+  return Wait(kLiveGuardSeconds);
 }
 
 ProgramRun BackgroundOrvane::Wait(double timeoutSeconds) {

@@ -18,6 +18,9 @@ namespace trivo::testing {
 
 constexpr int kLiveTestRate = 48000;
 constexpr int kLiveTestPeriod = 256;
+// The limit of every wait of the live tests: only against hanging, and
+// generous for a loaded machine, as each wait is on a condition.
+constexpr double kLiveGuardSeconds = 120.0;
 
 // jackd -d dummy under a name no other test uses at the time, made the
 // default server of this process and of the programs it starts
