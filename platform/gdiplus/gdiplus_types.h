@@ -113,26 +113,24 @@ enum FontStyle {
 
 constexpr LANGID LANG_NEUTRAL = 0;
 
-struct PointF {
-  REAL X;
-  REAL Y;
+// Points and rectangles (left, top, width, height) come in a float and an
+// integer kind of one layout.
+template <typename Coordinate>
+struct PointOf {
+  Coordinate X;
+  Coordinate Y;
 };
-struct Point {
-  INT X;
-  INT Y;
+template <typename Coordinate>
+struct RectOf {
+  Coordinate X;
+  Coordinate Y;
+  Coordinate Width;
+  Coordinate Height;
 };
-struct RectF {
-  REAL X;
-  REAL Y;
-  REAL Width;
-  REAL Height;
-};
-struct Rect {
-  INT X;
-  INT Y;
-  INT Width;
-  INT Height;
-};
+using PointF = PointOf<REAL>;
+using Point = PointOf<INT>;
+using RectF = RectOf<REAL>;
+using Rect = RectOf<INT>;
 using GpPointF = PointF;
 using GpPoint = Point;
 using GpRectF = RectF;
