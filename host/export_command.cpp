@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "host/band_designs.h"
+#include "host/number_text.h"
 #include "host/program_session.h"
 #include "host/section_factoring.h"
 #include "host/setup_commands.h"
@@ -40,11 +41,7 @@ bool SavedSetupBytes(HostSession& session, std::vector<std::uint8_t>* bytes, std
   return saved;
 }
 
-std::string Number(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
+std::string Number(double v) { return NumberText(v, kRoundTripDigits); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "host/number_text.h"
 #include "host/parameter_value.h"
 #include "host/pin_conversion.h"
 #include "host/program_session.h"
@@ -13,11 +14,7 @@ namespace {
 
 constexpr std::size_t kPinNameBytes = 512;
 
-std::string Number(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
+std::string Number(double value) { return NumberText(value, kReportDigits); }
 
 std::string PinName(HostSession& session, std::int32_t index, std::int32_t direction) {
   char text[kPinNameBytes] = {};

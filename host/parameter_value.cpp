@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "host/number_text.h"
 #include "host/pin_conversion.h"
 
 namespace trivo {
@@ -137,11 +138,7 @@ std::string ListTexts(const ParameterEntry& entry) {
   return texts;
 }
 
-std::string Number(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
+std::string Number(double value) { return NumberText(value, kReportDigits); }
 
 // The unit a parameter's name gives in brackets ("Low freq [Hz]": "Hz").
 std::string NamedUnit(const ParameterEntry& entry) {

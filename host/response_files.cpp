@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "host/number_text.h"
+
 namespace trivo {
 namespace {
 
@@ -18,13 +20,7 @@ constexpr double kLegendLeft = 925;
 constexpr double kMagnitudeSpanDb = 72;
 constexpr double kVisibleBelowTopDb = 60;
 
-std::string Format(double v) {
-  if (std::isnan(v)) return "nan";
-  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", v);
-  return text;
-}
+std::string Format(double v) { return NumberText(v, kReportDigits); }
 
 std::string CurveLabel(const ResponseCurve& c) {
   return std::string(c.channel == 0 ? "L " : "R ") +
