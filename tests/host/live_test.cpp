@@ -107,6 +107,17 @@ void ExpectRenderLevels(const ToneTester& tester, const std::array<std::array<do
   }
 }
 
+// orvane live with the settings, its inputs fed by the tester's tones and
+// its eight outputs into the tester's inputs, and the options given.
+std::vector<std::string> LiveOnTheTester(const std::vector<std::string>& more) {
+  std::vector<std::string> args = {"live", "--no-editor", "--plugin", kRealEffectPath,
+                                   "--connect-in", ToneTester::SourcesArgument(),
+                                   "--connect-out", ToneTester::DestinationsArgument()};
+  args.insert(args.end(), more.begin(), more.end());
+  args.insert(args.end(), kSettings.begin(), kSettings.end());
+  return args;
+}
+
 TEST(LiveTest, BandsCarryTheTonesAtRenderLevelsAndTheStopSavesTheState) {
   if (!FileExists(kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so is not built";
   ScratchDirectory dir;
@@ -114,12 +125,7 @@ TEST(LiveTest, BandsCarryTheTonesAtRenderLevelsAndTheStopSavesTheState) {
 
   JackTestServer server;
   ToneTester tester(kRecordFrames);
-  std::vector<std::string> args = {"live", "--no-editor", "--plugin", kRealEffectPath,
-                                   "--connect-in", ToneTester::SourcesArgument(),
-                                   "--connect-out", ToneTester::DestinationsArgument(),
-                                   "--save-state", dir.File("live.state")};
-  args.insert(args.end(), kSettings.begin(), kSettings.end());
-  BackgroundOrvane live(args);
+  BackgroundOrvane live(LiveOnTheTester({"--save-state", dir.File("live.state")}));
   ASSERT_TRUE(tester.WaitForRecording(kLiveGuardSeconds)) << "the eight outputs were never all connected";
   const ProgramRun run = live.Stop(SIGTERM);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -151,11 +157,7 @@ TEST(LiveTest, ANewPeriodReachesTheEffectAndTheBandsGoOn) {
   const auto rendered = RenderedLevels(dir);
   JackTestServer server;
   ToneTester tester(kRecordFrames);
-  std::vector<std::string> args = {"live", "--no-editor", "--plugin", kRealEffectPath, "--trace",
-                                   "--connect-in", ToneTester::SourcesArgument(),
-                                   "--connect-out", ToneTester::DestinationsArgument()};
-  args.insert(args.end(), kSettings.begin(), kSettings.end());
-  BackgroundOrvane live(args);
+  BackgroundOrvane live(LiveOnTheTester({"--trace"}));
   ASSERT_TRUE(tester.WaitForConnections(10, kLiveGuardSeconds));
   ASSERT_EQ(tester.SetPeriod(2 * kLiveTestPeriod), 0);
   tester.RecordAgain();
