@@ -15,6 +15,7 @@
 #include "engine/channel_image.h"
 #include "setups/setup_operations.h"
 #include "support/loaded_effect.h"
+#include "tests/support/settings/same_channel_fields.h"
 
 namespace shell_test {
 namespace {
@@ -107,26 +108,9 @@ void Randomize(trivo::Crossover& x, int ch, std::mt19937& rng) {
 }
 
 void ExpectImage(const ChannelImage& want, const trivo::ChannelSettings& got) {
-  EXPECT_EQ(got.muteAll, want.muteAll);
-  EXPECT_EQ(got.masterGainDb, want.masterGainDb);
-  for (int k = 0; k < trivo::kLockCount; ++k)
-    EXPECT_EQ(got.crossoverLock[k], want.crossoverLock[k]) << "lock " << k + 1;
-  for (int b = 0; b < trivo::kBandCount; ++b) {
-    SCOPED_TRACE("band " + std::to_string(b + 1));
-    const trivo::BandSettings& g = got.bands[b];
-    const ChannelImage::Band& w = want.bands[b];
-    EXPECT_EQ(g.lowFreq, w.lowFreq);
-    EXPECT_EQ(g.highFreq, w.highFreq);
-    EXPECT_EQ(g.gainDb, w.gainDb);
-    EXPECT_EQ(g.gainLinear, std::pow(10.0, w.gainDb / 20.0));
-    EXPECT_EQ(g.invertPhase, w.invertPhase);
-    EXPECT_EQ(g.bandLock, w.bandLock);
-    EXPECT_EQ(g.delaySamples, w.delaySamples);
-    EXPECT_EQ(g.filterKind, w.filterKind);
-    EXPECT_EQ(g.prototype, w.prototype);
-    EXPECT_EQ(g.slopeOrder, w.slopeOrder);
-    EXPECT_EQ(g.active, w.active);
-  }
+  trivo_test::ExpectSameChannelFields(want, got);
+  for (int b = 0; b < trivo::kBandCount; ++b)
+    EXPECT_EQ(got.bands[b].gainLinear, std::pow(10.0, want.bands[b].gainDb / 20.0)) << "band " << b + 1;
 }
 
 class WholeChannelApply : public LoadedEffect {

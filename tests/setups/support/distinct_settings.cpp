@@ -6,6 +6,7 @@
 #include <string>
 
 #include "setups/preset_record_io.h"
+#include "tests/support/settings/same_channel_fields.h"
 
 namespace setups_test {
 namespace {
@@ -81,26 +82,7 @@ void ExpectSameAppliedSettings(const trivo::CrossoverSettings& expected,
   EXPECT_EQ(expected.fftFloorDb, actual.fftFloorDb);
   for (int ch = 0; ch < trivo::kChannelCount; ++ch) {
     SCOPED_TRACE("channel " + std::to_string(ch));
-    const trivo::ChannelSettings& e = expected.channels[ch];
-    const trivo::ChannelSettings& a = actual.channels[ch];
-    EXPECT_EQ(e.muteAll, a.muteAll);
-    EXPECT_EQ(e.masterGainDb, a.masterGainDb);
-    for (int k = 0; k < trivo::kLockCount; ++k) EXPECT_EQ(e.crossoverLock[k], a.crossoverLock[k]);
-    for (int b = 0; b < trivo::kBandCount; ++b) {
-      SCOPED_TRACE("band " + std::to_string(b));
-      const trivo::BandSettings& eb = e.bands[b];
-      const trivo::BandSettings& ab = a.bands[b];
-      EXPECT_EQ(eb.lowFreq, ab.lowFreq);
-      EXPECT_EQ(eb.highFreq, ab.highFreq);
-      EXPECT_EQ(eb.gainDb, ab.gainDb);
-      EXPECT_EQ(eb.invertPhase, ab.invertPhase);
-      EXPECT_EQ(eb.bandLock, ab.bandLock);
-      EXPECT_EQ(eb.delaySamples, ab.delaySamples);
-      EXPECT_EQ(eb.filterKind, ab.filterKind);
-      EXPECT_EQ(eb.prototype, ab.prototype);
-      EXPECT_EQ(eb.slopeOrder, ab.slopeOrder);
-      EXPECT_EQ(eb.active, ab.active);
-    }
+    trivo_test::ExpectSameChannelFields(expected.channels[ch], actual.channels[ch]);
   }
   for (int p = 0; p < trivo::kPresetCount; ++p) {
     SCOPED_TRACE("preset " + std::to_string(p));
