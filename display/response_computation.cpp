@@ -1,9 +1,10 @@
 #include "display/response_computation.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "display/level_logarithm.h"
+#include "engine/band_response.h"
+#include "engine/primitives/section_cascade.h"
 
 namespace trivo {
 namespace {
@@ -24,13 +25,6 @@ void DbInPlace(double* values, int count) {
   for (int i = 0; i < count; ++i) values[i] *= kDbPerNeper;
 }
 
-// b0 + b1 z^-1 + .. + b4 z^-4 by Horner's rule in z^-1.
-std::complex<double> Polynomial(const double* c, std::complex<double> zInverse) {
-  std::complex<double> sum = c[4];
-  for (int k = 3; k >= 0; --k) sum = sum * zInverse + c[k];
-  return sum;
-}
-
 // e^(-j 2 pi f delay / fs), the turns reduced first so that long delays keep
 // their phase exact.
 std::complex<double> DelayPhase(double hz, double rate, int delay) {
@@ -46,10 +40,7 @@ void ResponseComputation::PrepareUnitCircle(const FrequencyGrid& grid) {
   preparedRate_ = grid.sampleRate;
   for (int i = 0; i < grid.responseCount; ++i) {
     hz_[i] = std::pow(10.0, grid.frequencyGrid[i]);
-    const double omega = kTwoPi * hz_[i] / grid.sampleRate;
-    const std::complex<double> zInverse = std::polar(1.0, -omega);
-    zPowers_[i][0] = zInverse;
-    for (int k = 1; k < 4; ++k) zPowers_[i][k] = zPowers_[i][k - 1] * zInverse;
+    points_[i] = OneMinusZInverse(hz_[i], grid.sampleRate);
   }
 }
 
@@ -63,20 +54,8 @@ std::complex<double> ResponseComputation::BandResponse(const BandSettings& band,
 
 std::complex<double> ResponseComputation::UndelayedResponse(const BandSettings& band,
                                                             double masterGainLinear, int i) const {
-  const BandFilterDesign& design = band.design;
-  const int sections = std::clamp<int>(design.sectionCount, 0, kMaxSections);
-  const std::complex<double> zInverse = zPowers_[i][0];
-  // The numerators and the denominators multiplied apart, one division at
-  // the end: N / D = N conj(D) / |D|^2.
-  std::complex<double> numerator = masterGainLinear * band.gainLinear * (band.invertPhase ? -1.0 : 1.0);
-  std::complex<double> denominator = 1.0;
-  for (int k = 0; k < sections; ++k) {
-    const FilterSection& section = design.sectionTaps[k];
-    numerator *= Polynomial(section.b, zInverse);
-    denominator *= Polynomial(section.a, zInverse);
-  }
-  const double norm = denominator.real() * denominator.real() + denominator.imag() * denominator.imag();
-  return numerator * std::conj(denominator) / norm;
+  return masterGainLinear * band.gainLinear * (band.invertPhase ? -1.0 : 1.0) *
+         BandChainResponseAt(band.design, points_[i]);
 }
 
 void ResponseComputation::Run(const ChannelSettings& channel, const FrequencyGrid& grid,

@@ -2,13 +2,13 @@
 // sections each active band runs: at every grid frequency f below half the
 // sample rate fs, with z = e^(j 2 pi f / fs),
 //
-//   H_b(f) = (+-) masterGain x gain x prod_k B_k(z) / A_k(z) x z^-delay
+//   H_b(f) = (+-) masterGain x gain x C_b(z) x z^-delay
 //   band b: 20 log10(|H_b(f)| + 1e-18)      total: 20 log10(|sum_b H_b(f)| + 1e-18)
 //
-// (B_k, A_k the section's numerator and denominator in z^-1, the sign for
-// an inverted band). A delay is a phase term, exact for every length up to
-// the longest line (65,536 samples); it leaves a band's own magnitude alone
-// and shapes the total. The curves reach the plot's right edge (20 kHz)
+// (C_b the response of the chain the band runs, the engine's
+// BandChainResponse; the sign for an inverted band). A delay is a phase
+// term, exact for every length up to the longest line (65,536 samples); it
+// leaves a band's own magnitude alone and shapes the total. The curves reach the plot's right edge (20 kHz)
 // wherever half the rate lies above it, else the last grid point below it.
 //
 // Nothing of the running filters is touched (no memory saved, zeroed or
@@ -48,14 +48,14 @@ class ResponseComputation {
                                     const FrequencyGrid& grid, int i);
 
  private:
-  // z^-1 .. z^-4 and the frequency in Hz of every grid point, for the grid's rate.
+  // 1 - z^-1 and the frequency in Hz of every grid point, for the grid's rate.
   void PrepareUnitCircle(const FrequencyGrid& grid);
   // The band at grid point i without its delay.
   std::complex<double> UndelayedResponse(const BandSettings& band, double masterGainLinear,
                                          int i) const;
 
   double preparedRate_ = 0;
-  std::complex<double> zPowers_[kGridPointCount][4] = {};
+  std::complex<double> points_[kGridPointCount] = {};
   double hz_[kGridPointCount] = {};
   std::complex<double> bands_[kBandCount][kGridPointCount] = {};
 };

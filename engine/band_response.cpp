@@ -6,4 +6,8 @@ std::complex<double> BandChainResponse(const BandFilterDesign& design, double f,
   return CascadeResponse(design.currentChain, f, fs);
 }
 
+std::complex<double> BandChainResponseAt(const BandFilterDesign& design, std::complex<double> oneMinusZInverse) {
+  return CascadeResponseAt(design.currentChain, oneMinusZInverse);
+}
+
 }  // namespace trivo

@@ -15,5 +15,7 @@ namespace trivo {
 // H(e^(j 2 pi f / fs)) of the band's current chain; 1 when the chain is empty
 // (All Pass, or nothing designed yet).
 std::complex<double> BandChainResponse(const BandFilterDesign& design, double f, double fs);
+// The same at e = 1 - z^-1 (OneMinusZInverse of engine/primitives/section_cascade.h).
+std::complex<double> BandChainResponseAt(const BandFilterDesign& design, std::complex<double> oneMinusZInverse);
 
 }  // namespace trivo

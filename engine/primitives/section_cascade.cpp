@@ -45,18 +45,31 @@ void CascadeFilterInPlace(double* srcDst, int len, const SectionCascade& cascade
   for (int k = 0; k < count; ++k) FilterSection(srcDst, len, cascade.sections[k], memory.d0[k], memory.d1[k]);
 }
 
-std::complex<double> CascadeResponse(const SectionCascade& cascade, double f, double fs) {
+std::complex<double> OneMinusZInverse(double f, double fs) {
   const double omega = kTwoPi * f / fs;
   const double half = std::sin(0.5 * omega);
   // e = 1 - e^(-j omega) = 2 sin^2(omega / 2) + j sin(omega)
-  const std::complex<double> e(2.0 * half * half, std::sin(omega));
-  std::complex<double> h(1.0, 0.0);
+  return {2.0 * half * half, std::sin(omega)};
+}
+
+std::complex<double> CascadeResponse(const SectionCascade& cascade, double f, double fs) {
+  return CascadeResponseAt(cascade, OneMinusZInverse(f, fs));
+}
+
+std::complex<double> CascadeResponseAt(const SectionCascade& cascade, std::complex<double> e) {
+  // The numerators and the denominators multiplied apart, one division at
+  // the end: N / D = N conj(D) / |D|^2 (eight sections' products stay far
+  // from the range's ends at every frequency above 1 Hz).
+  std::complex<double> numerator(1.0, 0.0);
+  std::complex<double> denominator(1.0, 0.0);
   const int count = CascadeLength(cascade);
   for (int k = 0; k < count; ++k) {
     const CascadeSection& c = cascade.sections[k];
-    h *= QuadraticAt(c.b0, c.b1, c.b2, e) / QuadraticAt(1.0, c.a1, c.a2, e);
+    numerator *= QuadraticAt(c.b0, c.b1, c.b2, e);
+    denominator *= QuadraticAt(1.0, c.a1, c.a2, e);
   }
-  return h;
+  const double norm = denominator.real() * denominator.real() + denominator.imag() * denominator.imag();
+  return numerator * std::conj(denominator) / norm;
 }
 
 }  // namespace trivo

@@ -57,4 +57,10 @@ void CascadeFilterInPlace(double* srcDst, int len, const SectionCascade& cascade
 // keep their precision at low frequencies.
 std::complex<double> CascadeResponse(const SectionCascade& cascade, double f, double fs);
 
+// e = 1 - z^-1 at z = e^(j 2 pi f / fs), the point CascadeResponse evaluates
+// at; and the response at a point given so, for callers that evaluate many
+// cascades at one set of frequencies and form each point once.
+std::complex<double> OneMinusZInverse(double f, double fs);
+std::complex<double> CascadeResponseAt(const SectionCascade& cascade, std::complex<double> oneMinusZInverse);
+
 }  // namespace trivo
