@@ -13,6 +13,7 @@
 
 #include "host/program_session.h"
 #include "support/analytic_response.h"
+#include "support/four_way_split.h"
 #include "support/host_test_support.h"
 
 namespace trivo {
@@ -32,11 +33,6 @@ constexpr int kResponseLength = 32768;
 constexpr double kToleranceDb = 0.01;
 constexpr double kTolerancePhaseDegrees = 0.01;
 
-const BandShape kBands[4] = {{BandKind::kLowPass, 300, 300},
-                             {BandKind::kBandPass, 300, 2500},
-                             {BandKind::kBandPass, 2500, 10000},
-                             {BandKind::kHighPass, 10000, 10000}};
-
 struct Split {
   const char* name;
   Prototype prototype;
@@ -47,25 +43,6 @@ struct Split {
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const Split& split, std::ostream* out) { *out << split.name; }
-
-// The --set words: names as announced and indices mixed, as a host would.
-std::vector<std::string> SplitSettings(const Split& split) {
-  std::vector<std::string> words = {"--set", "Link Channel=ON"};
-  auto set = [&words](const std::string& assignment) {
-    words.push_back("--set");
-    words.push_back(assignment);
-  };
-  const char* kinds[4] = {"Low Pass", "Band Pass", "Band Pass", "High Pass"};
-  for (int b = 0; b < 4; ++b) {
-    set("Current Band [1-4]=" + std::to_string(b + 1));
-    set(std::string("Filter Protorype=") + split.prototypeText);
-    set(std::string("12=") + kinds[b]);
-    set(std::string("Filter Slope=") + split.slopeText);
-    if (kBands[b].kind != BandKind::kLowPass) set("9=" + std::to_string(kBands[b].lowHz));
-    if (kBands[b].kind != BandKind::kHighPass) set("High freq [Hz]=" + std::to_string(kBands[b].highHz));
-  }
-  return words;
-}
 
 // The DTFT of h at f, in long double.
 Complex Dtft(const std::vector<double>& h, double f) {
@@ -124,7 +101,9 @@ TEST_P(EndToEnd, BandsMatchTheClosedFormResponses) {
 
   std::vector<std::string> arguments = {"render", dir.File("impulse.wav"), "-o", dir.File("out"),
                                         "--plugin", testing::kRealEffectPath};
-  for (const std::string& w : SplitSettings(split)) arguments.push_back(w);
+  const testing::BandFinish asBuilt[4] = {};  // gain 0 dB, not inverted, no delay
+  for (const std::string& w : testing::FourWaySplitWords(split.prototypeText, split.slopeText, asBuilt))
+    arguments.push_back(w);
   const testing::ProgramRun run = testing::RunOrvane(arguments);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
 
@@ -153,7 +132,7 @@ TEST_P(EndToEnd, BandsMatchTheClosedFormResponses) {
     Complex sum = 0, expectedSum = 0;
     for (int b = 0; b < 4; ++b) {
       const Complex measured = Dtft(responses[b], f);
-      const Complex expected = AnalyticResponse(split.prototype, split.order, kBands[b], kRate, f);
+      const Complex expected = AnalyticResponse(split.prototype, split.order, testing::kFourWayBands[b], kRate, f);
       bands[b].Take(measured, expected, f);
       sum += measured;
       expectedSum += expected;
