@@ -220,8 +220,13 @@ double ToneSample(const ToneMix& mix, long n) {
 
 ToneTester::ToneTester(std::size_t frames) : wanted_(frames) {
   for (auto& r : recorded_) r.assign(frames, 0.0f);
-  jack_status_t status{};
-  client_ = jack_client_open("tester", JackNoStartServer, &status);
+  // A server just up may still turn a client away on a loaded machine: ask
+  // again until it takes one.
+  Poll(kLiveGuardSeconds, [this] {
+    jack_status_t status{};
+    client_ = jack_client_open("tester", JackNoStartServer, &status);
+    return client_ != nullptr;
+  });
   if (client_ == nullptr) throw std::runtime_error("tester: no JACK server");
   const char* outs[2] = {"out_left", "out_right"};
   for (int i = 0; i < 2; ++i) {
