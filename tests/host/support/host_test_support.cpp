@@ -19,17 +19,6 @@ bool FileExists(const std::string& path) {
   return fs::exists(path, code);
 }
 
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "orvane-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code code;
-  fs::remove_all(path_, code);
-}
-
 namespace {
 std::string Slurp(const std::string& path) {
   std::ifstream file(path);

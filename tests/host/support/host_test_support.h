@@ -11,6 +11,7 @@
 
 #include "host/effect_library.h"
 #include "host/host_session.h"
+#include "tests/support/files/scratch_directory.h"
 
 namespace trivo::testing {
 
@@ -22,18 +23,7 @@ constexpr const char* kRealEffectPath = REAL_EFFECT_PATH;
 
 bool FileExists(const std::string& path);
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using trivo_test::ScratchDirectory;
 
 struct ProgramRun {
   int exitStatus = -1;

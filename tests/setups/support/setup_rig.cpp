@@ -57,17 +57,6 @@ std::vector<int> SetupRig::Notices() const {
   return indices;
 }
 
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = ::testing::TempDir() + "setups_test_XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch directory";
-  path_ = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});

@@ -15,6 +15,7 @@
 #include "engine/host_port.h"
 #include "engine/settings_observer.h"
 #include "setups/setup_operations.h"
+#include "tests/support/files/scratch_directory.h"
 
 namespace setups_test {
 
@@ -99,17 +100,7 @@ class SetupRig {
   trivo::SetupDialogFrame frame_;
 };
 
-// A fresh directory, removed with everything in it at the end.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using trivo_test::ScratchDirectory;
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
