@@ -7,7 +7,8 @@
 //                                          after a redesign)
 //            outputBlock *= +-master x band gain
 //            outputBlock  = delayed by delaySamples across blocks
-//   always:  history <- outputBlock / fullScale
+//   always, while the spectrum is wanted:
+//            history <- outputBlock / fullScale
 //
 // [audio thread] No allocation, no lock.
 #pragma once

@@ -130,7 +130,7 @@ void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSe
 }
 
 void ProcessBand(const BandSwitches& switches, BandSettings& band, const double* input, double inverseFullScale,
-                 int n) {
+                 bool capture, int n) {
   if (switches.bypass) {
     VecMulConst(input, 1.0, band.outputBlock, n);
   } else if (switches.silent) {
@@ -143,7 +143,7 @@ void ProcessBand(const BandSwitches& switches, BandSettings& band, const double*
     ApplyBandGain(band, switches.factor, n);
     DelayBand(band, n);
   }
-  CaptureBand(band, inverseFullScale, n);
+  if (capture) CaptureBand(band, inverseFullScale, n);
 }
 
 // Samples [offset, offset + n) of the channel's four output pins, as far as
@@ -194,6 +194,17 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
   // exactly as the same samples in blocks of that length would.
   const int counts[kChannelCount] = {PinCount(inputs[0]), PinCount(inputs[1])};
   const int longest = std::max(counts[0], counts[1]);
+  // The spectrum histories are written only while an analyser may read
+  // them; they start again from silence, not from where they stopped.
+  const bool capture = settings.spectrumWanted != 0;
+  if (longest > 0 && capture != buffers.capturing) {
+    if (capture) {
+      for (ChannelSettings& channel : settings.channels) {
+        for (BandSettings& band : channel.bands) band.capture.Clear();
+      }
+    }
+    buffers.capturing = capture;
+  }
   for (int offset = 0; offset < longest; offset += std::min(buffers.blockLength, longest - offset)) {
     for (ChannelSettings& channel : settings.channels) {
       for (BandSettings& band : channel.bands) ResetNonFiniteFilterMemories(band.design);
@@ -221,7 +232,7 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
         ReadChannelInput(inputs[c], offset, buffers.inputBlock, n[c]);
         FilterSoundingBands(switches, settings, buffers, inputBlocks, n, c, c);
       }
-      for (int b = 0; b < kBandCount; ++b) ProcessBand(switches[c][b], channel.bands[b], input, inverseFullScale, n[c]);
+      for (int b = 0; b < kBandCount; ++b) ProcessBand(switches[c][b], channel.bands[b], input, inverseFullScale, capture, n[c]);
       AppendInput(buffers.inputHistory[c], input, n[c]);
       // The left pins of a piece are complete before the right input is read
       // or, when they share no memory, before the right pins are written.

@@ -24,6 +24,7 @@ struct ProcessingBuffers {
   InputHistory inputHistory[kChannelCount];  // each channel's newest input, for warm starts
   double* warmStartBlock = nullptr;          // kWarmStartHistory values: warm-start work
   const CascadeLanesVariant* bandKernel = nullptr;  // runs the band filters; null: the processor's choice
+  bool capturing = true;  // [Process] the spectrum histories were written by the last block
 };
 
 // Releases what was there, then gives inputBlock, leftInputBlock, scratchBlock and every

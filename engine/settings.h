@@ -111,6 +111,9 @@ struct PresetRecord {
 struct CrossoverSettings {
   RelaxedValue<std::int32_t> bypass = 0;
   RelaxedValue<std::int32_t> mute = 0;
+  // 1 while something may read the bands' spectrum histories (an analyser);
+  // at 0 Process leaves them alone and clears them when it turns 1 again.
+  RelaxedValue<std::int32_t> spectrumWanted = 1;
   std::int32_t linkChannels = 0;
   std::int32_t currentChannel = 1;  // 1..2
   std::int32_t currentBand = 1;     // 1..4

@@ -28,7 +28,10 @@ PlugIn::PlugIn(kv::HostCallback callback, std::int32_t hostValue, kv::WindowHand
       blockSize_(constructionFacts_.blockSize),
       prototypeNames_(),
       hostPort_(this, callback, valueTable_),
-      crossover_(hostPort_, constructionFacts_.sampleRate, constructionFacts_.fullScale) {}
+      crossover_(hostPort_, constructionFacts_.sampleRate, constructionFacts_.fullScale) {
+  // No analyser reads the spectrum until the editor is built.
+  crossover_.settings().spectrumWanted = 0;
+}
 
 PlugIn::PrototypeNames::PrototypeNames() {
   CopyNames(kLongNames, longNames);
@@ -49,6 +52,7 @@ void PlugIn::CreateEditor() {
       crossover_, hostPort_, static_cast<platform::HWND>(parentWindow_), platform::RECT{0, 0, 519, 391},
       static_cast<double>(crossover_.sampleRate()));
   crossover_.SetObserver(&editor_->observer());
+  crossover_.settings().spectrumWanted = 1;
   const CrossoverSettings& s = crossover_.settings();
   for (int ch = 0; ch < kChannelCount; ++ch)
     for (int b = 0; b < kBandCount; ++b)

@@ -28,7 +28,7 @@ class PlugIn final : public kv::KVEffect {
   // builds the engine (band defaults, running chains, designs). The editor is
   // built when first needed (its window asked for, the stored state saved or
   // loaded, a call below), so that an instance that is only run pays for no
-  // windows or fonts.
+  // windows or fonts, and Process records no spectrum until then.
   PlugIn(kv::HostCallback callback, std::int32_t hostValue, kv::WindowHandle parentWindow);
 
   // Slot 0 [ui]: releases everything; frees the memory (allocated by plain

@@ -160,6 +160,12 @@ TEST_F(PlugInEditorTest, AnEditorBuiltAfterChangesShowsWhatOneBuiltBeforeThemSho
   EXPECT_NE(followed, before) << "the changes are not shown";
 }
 
+TEST_F(PlugInEditorTest, TheSpectrumIsRecordedOnceTheEditorIsBuilt) {
+  EXPECT_EQ(effect->crossover().settings().spectrumWanted, 0);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(effect->crossover().settings().spectrumWanted, 1);
+}
+
 TEST_F(PlugInEditorTest, StartFillsTheSpectrumAtTheFloorAndRunsTheTimerWhileOn) {
   trivo::DisplayCrossover& display = *Editor().display();
   display.ApplyDisplayToggles(trivo::DisplayToggles{1, 0, 1, 1, 0});

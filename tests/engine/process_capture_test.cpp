@@ -50,6 +50,40 @@ TEST(ProcessCaptureTest, ShortBlocksShiftTheHistoryLeft) {
   for (int i = 0; i < kSpectrumHistoryLength; ++i) ASSERT_EQ(history[i], (first + i) / kRigFullScale) << i;
 }
 
+TEST(ProcessCaptureTest, UnwantedSpectrumIsLeftAloneAndStartsFromSilenceWhenWantedAgain) {
+  constexpr int n = 1000;
+  ProcessRig rig, always;  // the same blocks, one rig always capturing
+  rig.Allocate(n);
+  always.Allocate(n);
+  PinBank pins(n), alwaysPins(n);
+  pins.SetOutputCount(n);
+  alwaysPins.SetOutputCount(n);
+  auto block = [&](int k) {
+    pins.SetInput(0, Counting(n, 1.0 + k * n));
+    alwaysPins.SetInput(0, Counting(n, 1.0 + k * n));
+    Process(rig, pins);
+    Process(always, alwaysPins);
+    for (int p = 0; p < 8; ++p) ASSERT_EQ(pins.Output(p, n), alwaysPins.Output(p, n)) << "block " << k;
+  };
+  block(0);
+  const double* first = rig.band(0, 2).capture.LatestHistory();
+  const std::vector<double> kept(first, first + kSpectrumHistoryLength);
+  rig.settings().spectrumWanted = 0;
+  block(1);
+  block(2);
+  const double* unwanted = rig.band(0, 2).capture.LatestHistory();
+  EXPECT_EQ(std::vector<double>(unwanted, unwanted + kSpectrumHistoryLength), kept);
+  rig.settings().spectrumWanted = 1;
+  block(3);
+  for (int b = 0; b < kBandCount; ++b) {
+    SCOPED_TRACE(b);
+    const double* history = rig.band(0, b).capture.LatestHistory();
+    const double* full = always.band(0, b).capture.LatestHistory();
+    for (int i = 0; i < kSpectrumHistoryLength - n; ++i) ASSERT_EQ(history[i], 0.0) << i;
+    for (int i = kSpectrumHistoryLength - n; i < kSpectrumHistoryLength; ++i) ASSERT_EQ(history[i], full[i]) << i;
+  }
+}
+
 TEST(ProcessCaptureTest, EmptyBlockLeavesHistoriesAndOutputsUnchanged) {
   constexpr int n = 16;
   ProcessRig rig;
