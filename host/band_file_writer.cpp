@@ -156,8 +156,25 @@ bool BandFileWriter::OpenMultichannel(const std::string& path, std::int32_t samp
   return true;
 }
 
+bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>* places) {
+  if (multichannel_ || writers_.empty() || pendingFrames_ + count > kBatchFrames) return false;
+  for (int o = 0; o < kBandOutputs; ++o) {
+    (*places)[o] = pending_.data() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
+  }
+  return true;
+}
+
 bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
                            std::size_t count, std::string* error) {
+  // Frames made in the place Place gave are kept where they are.
+  bool inPlace = !multichannel_ && pendingFrames_ + count <= kBatchFrames && !pending_.empty();
+  for (int o = 0; o < kBandOutputs && inPlace; ++o) {
+    inPlace = bands[o] == pending_.data() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
+  }
+  if (inPlace) {
+    pendingFrames_ += count;
+    return pendingFrames_ < kBatchFrames || Flush(error);
+  }
   std::size_t done = 0;
   while (done < count) {
     const std::size_t take = std::min(count - done, kBatchFrames - pendingFrames_);

@@ -45,6 +45,9 @@ class BandFileWriter : public BandSink {
 
   bool Write(const std::array<const double*, kBandOutputs>& bands, std::size_t count,
              std::string* error) override;
+  // The next frames of the gathered batch, for eight files while the batch
+  // has room for count more.
+  bool Place(std::size_t count, std::array<double*, kBandOutputs>* places) override;
 
   // Writes what is buffered, completes the headers and gives the files their
   // names. False with the reason (and nothing left behind) otherwise.

@@ -2,6 +2,8 @@
 
 namespace trivo {
 
+bool BandSink::Place(std::size_t, std::array<double*, kBandOutputs>*) { return false; }
+
 bool BandMemorySink::Write(const std::array<const double*, kBandOutputs>& bands,
                            std::size_t count, std::string*) {
   for (int o = 0; o < kBandOutputs; ++o) {

@@ -18,6 +18,10 @@ class BandSink {
   // reason in *error when they cannot be kept.
   virtual bool Write(const std::array<const double*, kBandOutputs>& bands, std::size_t count,
                      std::string* error) = 0;
+  // [processing] Where the next count frames of each output may be made in
+  // place, so that the Write of those very places keeps them without a copy;
+  // false (the default) when the sink has no room for them.
+  virtual bool Place(std::size_t count, std::array<double*, kBandOutputs>* places);
 };
 
 // Keeps every output whole in memory (for tests and short work).

@@ -1,0 +1,74 @@
+// Frames made in the places the band file writer gives (Place, then Write of
+// those places) become the same files as frames handed to Write by copy, in
+// any mix of the two, across its batches; a Place without room says so.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/band_file_writer.h"
+#include "support/host_test_support.h"
+
+namespace {
+
+double Sample(int band, std::size_t frame) { return 0.001 * band + 1e-6 * static_cast<double>(frame % 9973); }
+
+std::string Bytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Writes `total` frames in pieces of `piece`, every `placeEvery`-th piece
+// (0: none) made in place. The files' paths in pin order.
+std::vector<std::string> WriteBands(const std::string& directory, std::size_t total,
+                                    std::size_t piece, int placeEvery) {
+  trivo::BandFileWriter writer;
+  std::string error;
+  EXPECT_TRUE(writer.OpenDirectory(directory, 48000, trivo::OutputSampleFormat::kFloat32, &error)) << error;
+  std::vector<std::vector<double>> copies(trivo::kBandOutputs, std::vector<double>(piece));
+  int k = 0;
+  for (std::size_t done = 0; done < total; done += piece, ++k) {
+    const std::size_t n = std::min(piece, total - done);
+    std::array<double*, trivo::kBandOutputs> places;
+    const bool placed = placeEvery > 0 && k % placeEvery == 0 && writer.Place(n, &places);
+    std::array<const double*, trivo::kBandOutputs> bands;
+    for (int o = 0; o < trivo::kBandOutputs; ++o) {
+      double* target = placed ? places[o] : copies[static_cast<std::size_t>(o)].data();
+      for (std::size_t i = 0; i < n; ++i) target[i] = Sample(o, done + i);
+      bands[o] = target;
+    }
+    EXPECT_TRUE(writer.Write(bands, n, &error)) << error;
+  }
+  EXPECT_TRUE(writer.Commit(&error)) << error;
+  return writer.paths();
+}
+
+TEST(BandFilePlaces, FramesMadeInPlaceGiveTheFilesOfCopiedOnes) {
+  trivo::testing::ScratchDirectory scratch;
+  const std::size_t total = 3 * 8192 + 777;  // three whole batches and a part
+  const std::vector<std::string> copied = WriteBands(scratch.File("copied"), total, 512, 0);
+  for (const auto& [piece, every] : std::vector<std::pair<std::size_t, int>>{{512, 1}, {512, 3}, {1000, 1}, {8192, 2}}) {
+    SCOPED_TRACE(std::to_string(piece) + " every " + std::to_string(every));
+    const std::string name = "placed" + std::to_string(piece) + "_" + std::to_string(every);
+    const std::vector<std::string> placed = WriteBands(scratch.File(name), total, piece, every);
+    ASSERT_EQ(placed.size(), copied.size());
+    for (std::size_t f = 0; f < copied.size(); ++f) EXPECT_EQ(Bytes(placed[f]), Bytes(copied[f])) << f;
+  }
+}
+
+TEST(BandFilePlaces, NoPlaceBeyondTheBatchOrForOneMultichannelFile) {
+  trivo::testing::ScratchDirectory scratch;
+  std::string error;
+  std::array<double*, trivo::kBandOutputs> places;
+  trivo::BandFileWriter bands;
+  ASSERT_TRUE(bands.OpenDirectory(scratch.File("bands"), 48000, trivo::OutputSampleFormat::kInt16, &error));
+  EXPECT_TRUE(bands.Place(8192, &places));
+  EXPECT_FALSE(bands.Place(8193, &places));
+  trivo::BandFileWriter one;
+  ASSERT_TRUE(one.OpenMultichannel(scratch.File("all.wav"), 48000, trivo::OutputSampleFormat::kInt16, &error));
+  EXPECT_FALSE(one.Place(16, &places));
+}
+
+}  // namespace
