@@ -42,6 +42,8 @@ FIGURES = [
      "BM_CalfXOver4Band", "BM_Ours"),
     ("x86_64", "8192-point real FFT / FFTW measured plan", "ratio", 1.0,
      "BM_FftwR2c8192Measure", "BM_FftForwardReal8192"),
+    ("x86_64", "8192-point real FFT / FFTW measured plan, calls alternating (fastest tenths)",
+     "counter", 1.0, "ratio", "BM_FftOursOverFftw8192"),
     ("x86_64", "Analyser tick, four bands (limit 300 us)", "time", 300.0, None, "BM_AnalyserTick"),
     ("i386", "Analyser tick, four bands (limit 600 us)", "time", 600.0, None, "BM_AnalyserTick"),
     ("x86_64", "Response computation, both channels (limit 300 us)", "time", 300.0, None,
@@ -113,7 +115,7 @@ def row(results, build, label, kind, target, base, cand):
         if value is None:
             return build, label, describe(kind, target), "not measured", ""
         ok = value <= target
-        measured = f"{value:.1f} = {value / target:.2f} x limit"
+        measured = f"{value:.2f} = {value / target:.2f} x limit"
     elif kind == "speedup":
         b = results[base]["cpu"]
         ratio = b / c
