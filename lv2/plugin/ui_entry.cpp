@@ -49,6 +49,6 @@ const LV2UI_Descriptor kDescriptor = {kEditorUri, Instantiate, Cleanup, PortEven
 }  // namespace
 }  // namespace trivo::lv2
 
-extern "C" LV2_SYMBOL_EXPORT const LV2UI_Descriptor* lv2ui_descriptor(uint32_t index) {
+LV2_SYMBOL_EXPORT const LV2UI_Descriptor* lv2ui_descriptor(uint32_t index) {
   return index == 0 ? &trivo::lv2::kDescriptor : nullptr;
 }
