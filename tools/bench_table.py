@@ -86,7 +86,7 @@ def load(paths):
             unit = UNIT_US[b.get("time_unit", "ns")]
             # Options in the name (min_time:2.000, real_time) are not part of it.
             name = "/".join(p for p in b["name"].split("/")
-                            if ":" not in p and p not in ("real_time", "manual_time"))
+                            if ":" not in p and p not in ("real_time", "manual_time", "process_time"))
             entry = {k: v for k, v in b.items() if isinstance(v, (int, float))}
             entry["cpu"] = b["cpu_time"] * unit
             entry["real"] = b["real_time"] * unit
