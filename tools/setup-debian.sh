@@ -40,6 +40,11 @@ apt-get install -y -qq --no-install-recommends "${native[@]}" "${i386[@]}" >/dev
 apt-get install -y -qq --no-install-recommends liblilv-dev lsp-plugins-lv2 calf-plugins >/dev/null ||
   echo "setup-debian.sh: lsp-plugins-lv2/calf-plugins/liblilv-dev not installed; bench_peers will not be built" >&2
 
+# Optional: Google Benchmark and FFTW for i386, which only the i386 benchmarks of
+# tools/bench-table.sh use; without them that script measures x86_64 alone.
+apt-get install -y -qq --no-install-recommends libbenchmark-dev:i386 libfftw3-dev:i386 >/dev/null ||
+  echo "setup-debian.sh: libbenchmark-dev:i386/libfftw3-dev:i386 not installed; no i386 benchmarks" >&2
+
 # GoogleTest for i386 is not packaged: build it from Debian's source copy.
 gtest_prefix=/usr/local/lib/i386-gtest
 if [ ! -f "$gtest_prefix/lib/libgtest.a" ]; then
