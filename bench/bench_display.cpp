@@ -16,19 +16,14 @@
 #include "display/spectrum_analyser.h"
 #include "engine/crossover.h"
 #include "engine/host_port.h"
+#include "silent_host.h"
 
 namespace trivo {
 namespace {
 
 constexpr int kRate = 48000;
 
-class QuietHost : public HostPort {
- public:
-  void ParameterChanged(std::int32_t) override {}
-  void BeginCriticalChange() override {}
-  void EndCriticalChange() override {}
-  void SlopeListChanged(std::int32_t) override {}
-};
+using QuietHost = bench::SilentHost;
 
 // Takes the curves and requests and does nothing with them.
 class IdleView : public SpectrumView {

@@ -22,17 +22,12 @@
 #include "platform/resources/resources.h"
 #include "platform/windows/user_api.h"
 #include "resources/library_module.h"
+#include "silent_host.h"
 
 namespace trivo {
 namespace {
 
-class SilentHost : public HostPort {
- public:
-  void ParameterChanged(std::int32_t) override {}
-  void BeginCriticalChange() override {}
-  void EndCriticalChange() override {}
-  void SlopeListChanged(std::int32_t) override {}
-};
+using bench::SilentHost;
 
 // Every band of both channels at 48 dB/oct, designed.
 std::unique_ptr<Crossover> SteepCrossover(SilentHost& host) {

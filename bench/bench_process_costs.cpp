@@ -20,98 +20,38 @@
 //   build/x86_64-release/bench/bench_process_costs
 #include <algorithm>
 #include <chrono>
-#include <memory>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/band_chain.h"
-#include "engine/block_processor.h"
 #include "engine/crossover.h"
 #include "engine/host_parameters.h"
-#include "engine/processing_buffers.h"
+#include "steep_process_rig.h"
 
 namespace trivo {
 namespace {
 
-constexpr int kRate = 48000;
-constexpr double kFullScale = 32768.0;
-constexpr int kSlopeOrder48 = 8;  // 6 dB/oct per order
+using bench::SteepProcessRig;
 
-class SilentHost : public HostPort {
- public:
-  void ParameterChanged(std::int32_t) override {}
-  void BeginCriticalChange() override {}
-  void EndCriticalChange() override {}
-  void SlopeListChanged(std::int32_t) override {}
-};
-
-// A designed instance, not started; the benchmark owns its block buffers and
-// calls the processing path directly.
-class Rig {
- public:
-  Rig(int block, int delay)
-      : block_(block),
-        crossover_(std::make_unique<Crossover>(host_, kRate, kFullScale)),
-        input_(2, std::vector<double>(static_cast<std::size_t>(block))),
-        output_(8, std::vector<double>(static_cast<std::size_t>(block))) {
-    for (int c = 0; c < kChannelCount; ++c) {
-      for (int b = 0; b < kBandCount; ++b) {
-        crossover_->SetPrototype(c, b, kLinkwitzRiley, kAlone);
-        crossover_->SetSlopeOrder(c, b, kSlopeOrder48, kAlone);
-        crossover_->SetDelay(c, b, delay, kAlone);
-      }
+// The eight bands through FilterSteadyBands in one call, as Process runs them.
+void FilterOnly(SteepProcessRig& rig) {
+  SteadyBand bands[kChannelCount * kBandCount];
+  for (int c = 0; c < kChannelCount; ++c) {
+    for (int b = 0; b < kBandCount; ++b) {
+      bands[kBandCount * c + b] = {&rig.settings().channels[c].bands[b], rig.input(c), rig.block()};
     }
-    crossover_->DesignBandFilters();
-    AllocateProcessingBuffers(buffers_, settings(), block);
-    ResetProcessingState(settings());
-    unsigned state = 12345;
-    for (std::vector<double>& channel : input_) {
-      for (double& x : channel) {
-        state = state * 1664525u + 1013904223u;
-        x = 30000.0 * (static_cast<double>(state >> 8) / 8388608.0 - 1.0);
-      }
-    }
-    for (int c = 0; c < 2; ++c) inputs_[c] = SampleBlock{input_[static_cast<std::size_t>(c)].data(), kSampleFloat64, block};
-    for (int p = 0; p < 8; ++p) outputs_[p] = SampleBlock{output_[static_cast<std::size_t>(p)].data(), kSampleFloat64, block};
-    for (int i = 0; i < 8; ++i) Process();
   }
-  ~Rig() { ReleaseProcessingBuffers(buffers_, settings()); }
-
-  CrossoverSettings& settings() { return crossover_->settings(); }
-  void Process() { ProcessBlock(settings(), buffers_, kRate, 1.0 / kFullScale, inputs_, outputs_); }
-  // The eight bands through FilterSteadyBands in one call, as Process runs them.
-  void FilterOnly() {
-    SteadyBand bands[kChannelCount * kBandCount];
-    for (int c = 0; c < kChannelCount; ++c) {
-      for (int b = 0; b < kBandCount; ++b) {
-        bands[kBandCount * c + b] = {&settings().channels[c].bands[b], input_[static_cast<std::size_t>(c)].data(), block_};
-      }
-    }
-    FilterSteadyBands(bands, kChannelCount * kBandCount, buffers_);
-  }
-  Crossover& crossover() { return *crossover_; }
-
- private:
-  int block_;
-  SilentHost host_;
-  std::unique_ptr<Crossover> crossover_;
-  ProcessingBuffers buffers_;
-  std::vector<std::vector<double>> input_;
-  std::vector<std::vector<double>> output_;
-  SampleBlock inputs_[2];
-  SampleBlock outputs_[8];
-};
+  FilterSteadyBands(bands, kChannelCount * kBandCount, rig.buffers());
+}
 
 void BM_Process(benchmark::State& state) {
-  Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  SteepProcessRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) rig.Process();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_FilterOnly(benchmark::State& state) {
-  Rig rig(static_cast<int>(state.range(0)), 0);
-  for (auto _ : state) rig.FilterOnly();
+  SteepProcessRig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) FilterOnly(rig);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -119,7 +59,7 @@ void BM_FilterOnly(benchmark::State& state) {
 // interface thread in a host, is left out) and keeps the slowest block as the
 // counter worst_us.
 template <typename Step>
-void TimeBlocks(benchmark::State& state, Rig& rig, Step step) {
+void TimeBlocks(benchmark::State& state, SteepProcessRig& rig, Step step) {
   double worst = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -135,7 +75,7 @@ void TimeBlocks(benchmark::State& state, Rig& rig, Step step) {
 }
 
 void BM_ProcessAfterRedesign(benchmark::State& state) {
-  Rig rig(static_cast<int>(state.range(0)), 0);
+  SteepProcessRig rig(static_cast<int>(state.range(0)));
   Crossover& crossover = rig.crossover();
   crossover.SetLinkChannels(1);
   crossover.SetCrossoverLock(0, 1, 1, kLinked);
@@ -150,7 +90,7 @@ void BM_ProcessAfterRedesign(benchmark::State& state) {
 }
 
 void BM_ProcessAfterRedesignAll(benchmark::State& state) {
-  Rig rig(static_cast<int>(state.range(0)), 0);
+  SteepProcessRig rig(static_cast<int>(state.range(0)));
   Crossover& crossover = rig.crossover();
   int step = 0;
   TimeBlocks(state, rig, [&] {
