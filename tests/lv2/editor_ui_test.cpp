@@ -9,10 +9,6 @@
 #include <dlfcn.h>
 #include <lv2/instance-access/instance-access.h>
 #include <lv2/ui/ui.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +21,7 @@
 #include "lv2/plugin_uris.h"
 #include "lv2/port_layout.h"
 #include "support/lilv_test_host.h"
+#include "tests/support/xvfb/xvfb_server.h"
 
 namespace trivo::lv2::testing {
 namespace {
@@ -36,18 +33,6 @@ constexpr int kEditorWidth = 513;
 constexpr int kEditorHeight = 365 + kCaption;
 constexpr int kBypassX = 472 + 12;
 constexpr int kBypassY = 338 + 8;
-
-pid_t Spawn(const std::vector<std::string>& arguments) {
-  const pid_t child = fork();
-  if (child == 0) {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return child;
-}
 
 // The control values the UI writes, applied by the audio thread before each run.
 struct HostControls {
@@ -75,28 +60,17 @@ int OnResize(LV2UI_Feature_Handle handle, int width, int height) {
 class EditorInHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    int numberPipe[2];
-    if (pipe(numberPipe) != 0) return;
-    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", "800x600x24",
-                     "-nolisten", "tcp"});
-    close(numberPipe[1]);
-    std::string number;
-    pollfd wait = {numberPipe[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&wait, 1, 20000) > 0 && read(numberPipe[0], &c, 1) == 1 && c != '\n') number += c;
-    close(numberPipe[0]);
-    if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
+    server_ = new trivo_test::XvfbServer;
+    if (server_->ready()) setenv("DISPLAY", server_->name().c_str(), 1);
   }
 
   static void TearDownTestSuite() {
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
+    delete server_;
+    server_ = nullptr;
   }
 
   void SetUp() override {
-    ASSERT_GT(server_, 0);
+    ASSERT_TRUE(server_ != nullptr && server_->ready()) << "no Xvfb (tools/setup-debian.sh installs it)";
     x_ = XOpenDisplay(nullptr);
     ASSERT_NE(x_, nullptr);
     parent_ = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 600, 450, 0, 0, 0);
@@ -184,7 +158,7 @@ class EditorInHost : public ::testing::Test {
     return colours.size();
   }
 
-  static inline pid_t server_ = -1;
+  static inline trivo_test::XvfbServer* server_ = nullptr;
   Display* x_ = nullptr;
   Window parent_ = 0;
   void* library_ = nullptr;
@@ -241,9 +215,9 @@ TEST_F(EditorInHost, AClickOnTheBypassButtonWritesTheBypassPort) {
   const std::uint32_t bypass = kFirstControlPort;  // the first control port
   ASSERT_EQ(ControlPorts()[0].symbol, "bypass");
   EXPECT_FALSE(controls_.pending[bypass]);
-  const std::string click = "xdotool mousemove " + std::to_string(kBypassX) + " " +
-                            std::to_string(kCaption + kBypassY) + " sleep 0.1 click 1 sleep 0.1 mousemove 700 550";
-  ASSERT_EQ(std::system(click.c_str()), 0);
+  ASSERT_EQ(server_->Xdotool({"mousemove", std::to_string(kBypassX), std::to_string(kCaption + kBypassY), "sleep",
+                              "0.1", "click", "1", "sleep", "0.1", "mousemove", "700", "550"}),
+            0);
   for (int i = 0; i < 100 && controls_.writes == 0; ++i) Idle(ui, 1);
   EXPECT_EQ(controls_.written[bypass].load(), 1.0f);
   // The host's port now says so, and the next run keeps it.
