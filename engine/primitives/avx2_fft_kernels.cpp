@@ -217,8 +217,12 @@ inline int GroupsOfP(const double* const* inR, const double* const* inI, double*
   return q;
 }
 
-void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
-                  const double* tw2) {
+// The blocks of four groups of Radix16First; a non-zero M4 fixes m4 at
+// compile time, so that every load has a fixed offset.
+template <int M4>
+int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, int m4Arg, const double* tw1,
+                       const double* tw2) {
+  const int m4 = M4 > 0 ? M4 : m4Arg;
   const int m = 4 * m4;
   int p = 0;
   // Layer one runs with lanes over the groups p..p+3, whose inputs and
@@ -264,11 +268,78 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
       }
     }
   }
-  plain::Radix16FirstFrom(p, z, yr, yi, out, m4, tw1, tw2);
+  return p;
+}
+
+void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                  const double* tw2) {
+  const int done = m4 == 256 && out.shift >= 6 ? Radix16FirstBlocks<256>(z, yr, yi, out, m4, tw1, tw2)
+                                                : Radix16FirstBlocks<0>(z, yr, yi, out, m4, tw1, tw2);
+  plain::Radix16FirstFrom(done, z, yr, yi, out, m4, tw1, tw2);
+}
+
+// Radix-16 groups of one p over columns q = 0, 4, .. < count where input j
+// lies at x + j InStep and output o at y + o OutStep: every address a fixed
+// offset from one running column.
+template <bool Unit, int InStep, int OutStep>
+void StridedGroups(const double* xr, const double* xi, double* yr, double* yi, int count, const __m256d* w1,
+                   const __m256d* w2) {
+  for (int q = 0; q + 4 <= count; q += 4) {
+    __m256d uR[16], uI[16];
+#pragma GCC unroll 4
+    for (int c = 0; c < 4; ++c) {
+      Quad x, y;
+#pragma GCC unroll 4
+      for (int k = 0; k < 4; ++k) {
+        x.re[k] = _mm256_loadu_pd(xr + (4 * k + c) * InStep + q);
+        x.im[k] = _mm256_loadu_pd(xi + (4 * k + c) * InStep + q);
+      }
+      Butterfly(x, w1 + 6 * c, y);
+#pragma GCC unroll 4
+      for (int r = 0; r < 4; ++r) {
+        uR[4 * c + r] = y.re[r];
+        uI[4 * c + r] = y.im[r];
+      }
+    }
+#pragma GCC unroll 4
+    for (int r = 0; r < 4; ++r) {
+      Quad y;
+      GroupLayerTwo<Unit>(uR, uI, r, w2, y);
+#pragma GCC unroll 4
+      for (int o = 0; o < 4; ++o) {
+        _mm256_storeu_pd(yr + (4 * o + r) * OutStep + q, y.re[o]);
+        _mm256_storeu_pd(yi + (4 * o + r) * OutStep + q, y.im[o]);
+      }
+    }
+  }
+}
+
+// The layouts and strides of the 8192-point transform's middle pass:
+// sixteen segments of 256 values, 264 apart, at stride 16.
+constexpr FftLayout kLayout4096 = {8, 264};
+
+bool Is(FftLayout a, FftLayout b) { return a.shift == b.shift && a.stride == b.stride; }
+
+// Radix16 when input j of group (p, q) lies j InStep + s p + q and output o
+// lies OutSeg p + s o + q: twiddles broadcast from the tables once per p.
+template <int M4, int S, int InStep, int OutSeg>
+void Radix16Fixed(const double* xr, const double* xi, double* yr, double* yi, const double* tw1, const double* tw2) {
+  for (int p = 0; p < M4; ++p) {
+    __m256d w1[24], w2[6];
+    for (int c = 0; c < 4; ++c) {
+      for (int t = 0; t < 6; ++t) w1[6 * c + t] = _mm256_broadcast_sd(tw1 + t * 4 * M4 + p + c * M4);
+    }
+    for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(tw2 + t * M4 + p);
+    StridedGroups<false, InStep, S>(xr + S * p, xi + S * p, yr + OutSeg * p, yi + OutSeg * p, S, w1, w2);
+  }
 }
 
 void Radix16(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out, int m4, int s,
              const double* tw1, const double* tw2) {
+  if (m4 == 16 && s == 16 && Is(in, kLayout4096) && Is(out, kLayout4096)) {
+    Radix16Fixed<16, 16, 264, 264>(xr, xi, yr, yi, tw1, tw2);
+    return;
+  }
   for (int p = 0; p < m4; ++p) {
     double ws1[24], ws2[6];
     const double* ws = Radix16Twiddles(tw1, tw2, m4, p, ws1, ws2);

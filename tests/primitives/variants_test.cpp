@@ -161,6 +161,27 @@ TEST(Variants, FftLastStageAndSplitMatchPlainBytes) {
   }
 }
 
+// The passes of the 8192-point transform (M = 4096 in sixteen segments of
+// 256 values, 264 apart), which the vector variant runs at fixed offsets.
+TEST(Variants, FftPassesOf8192PointsMatchPlainBytes) {
+  if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
+  const FftLayout area = {8, 264};
+  const std::size_t padded = PaddedLength(4096, area);
+  const std::vector<double> z = PseudoRandom(8192, 40u);
+  const std::vector<double> tw1 = PseudoRandom(6 * 1024, 41u), tw2 = PseudoRandom(6 * 256, 42u);
+  ExpectSameOutputs("radix16First", 256, padded, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+    k.fft.radix16First(z.data(), y[0].data(), y[1].data(), area, 256, tw1.data(), tw2.data());
+  });
+  const std::vector<double> xr = PseudoRandom(padded, 43u), xi = PseudoRandom(padded, 44u);
+  ExpectSameOutputs("radix16", 16, padded, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+    k.fft.radix16(xr.data(), xi.data(), area, y[0].data(), y[1].data(), area, 16, 16, tw1.data(), tw2.data());
+  });
+  const std::vector<double> wr = PseudoRandom(2049, 45u), wi = PseudoRandom(2049, 46u);
+  ExpectSameOutputs("radix16LastSplit", 256, 8192, 1, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+    k.fft.radix16LastSplit(xr.data(), xi.data(), area, 256, tw1.data(), y[0].data(), wr.data(), wi.data(), 0.5);
+  });
+}
+
 // Strides of the fused last pass and the layouts it may read: flat storage,
 // and segments of s values (one input a segment) with and without padding.
 struct LastPassCase {
