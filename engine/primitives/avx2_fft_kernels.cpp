@@ -450,6 +450,67 @@ inline void LastGroupLanes(const double* const* inR, const double* const* inI, i
 
 }  // namespace
 
+// Layer one of the last pass's groups q..q+3 with input j at x + j InStep.
+template <int InStep>
+inline void LastLayerOneFixed(const double* xr, const double* xi, int q, const __m256d* w1, __m256d uR[16],
+                              __m256d uI[16]) {
+#pragma GCC unroll 4
+  for (int c = 0; c < 4; ++c) {
+    Quad x, y;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+      x.re[k] = _mm256_loadu_pd(xr + (4 * k + c) * InStep + q);
+      x.im[k] = _mm256_loadu_pd(xi + (4 * k + c) * InStep + q);
+    }
+    Butterfly(x, w1 + 6 * c, y);
+#pragma GCC unroll 4
+    for (int r = 0; r < 4; ++r) {
+      uR[4 * c + r] = y.re[r];
+      uI[4 * c + r] = y.im[r];
+    }
+  }
+}
+
+// All sixteen outputs of the last pass's groups q..q+3 (unit layer two).
+template <int InStep>
+inline void LastGroupFixed(const double* xr, const double* xi, int q, const __m256d* w1, __m256d yR[16],
+                           __m256d yI[16]) {
+  __m256d uR[16], uI[16];
+  LastLayerOneFixed<InStep>(xr, xi, q, w1, uR, uI);
+#pragma GCC unroll 4
+  for (int r = 0; r < 4; ++r) {
+    Quad y;
+    GroupLayerTwo<true>(uR, uI, r, nullptr, y);
+#pragma GCC unroll 4
+    for (int o = 0; o < 4; ++o) {
+      yR[4 * o + r] = y.re[o];
+      yI[4 * o + r] = y.im[o];
+    }
+  }
+}
+
+// The column pairs of Radix16LastSplit when s = S and input j lies at
+// x + j InStep: every address a fixed offset from the column.
+template <int S, int InStep>
+void LastSplitPairsFixed(const double* xr, const double* xi, const __m256d* w1, double* dst, const double* wr,
+                         const double* wi, __m256d h) {
+  constexpr int m = 16 * S;
+  for (int a = 1; a + 3 <= S / 2; a += 4) {
+    const int b = S - a - 3;
+    __m256d aR[16], aI[16], bR[16], bI[16];
+    LastGroupFixed<InStep>(xr, xi, a, w1, aR, aI);
+    LastGroupFixed<InStep>(xr, xi, b, w1, bR, bI);
+#pragma GCC unroll 8
+    for (int o = 0; o < 8; ++o) {
+      const int ka = S * o + a, kb = S * o + b;
+      SplitLanes(aR[o], aI[o], Reverse(bR[15 - o]), Reverse(bI[15 - o]), wr + ka, wi + ka, h, dst + 2 * ka - 1,
+                 dst + 2 * (m - ka - 3) - 1);
+      SplitLanes(bR[o], bI[o], Reverse(aR[15 - o]), Reverse(aI[15 - o]), wr + kb, wi + kb, h, dst + 2 * kb - 1,
+                 dst + 2 * (m - kb - 3) - 1);
+    }
+  }
+}
+
 void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
                       const double* wr, const double* wi, double half) {
   if (s % 8 != 0) {
@@ -466,6 +527,10 @@ void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, c
   LastSplitColumnZero(inR, inI, s, ws1, dst, wr, wi, half);
   const int m = 16 * s;
   const __m256d h = _mm256_set1_pd(half);
+  if (s == 256 && Is(in, kLayout4096)) {
+    LastSplitPairsFixed<256, 264>(xr, xi, w1, dst, wr, wi, h);
+    return;
+  }
   // Columns a..a+3 and their mirrors b..b+3, b = s - a - 3, lane l of one
   // pairing with lane 3 - l of the other; a runs up to s / 2 - 3, so the
   // middle column s / 2 is done twice.
