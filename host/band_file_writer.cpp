@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/file_replacement.h"
+
 namespace trivo {
 namespace {
 
@@ -19,6 +21,15 @@ constexpr std::size_t kWritingThreads = 4;
 std::string TemporaryName(const std::string& path) {
   const fs::path p(path);
   return (p.parent_path() / ("." + p.filename().string() + ".partial")).string();
+}
+
+// Removes the files that earlier band files of these names were swapped
+// into, each on a thread of its own: freeing a file's cached pages is most
+// of the work, and those run side by side.
+void RemoveFiles(const std::vector<std::string>& paths) {
+  std::vector<std::thread> removers;
+  for (const std::string& path : paths) removers.emplace_back([&path] { ::unlink(path.c_str()); });
+  for (std::thread& remover : removers) remover.join();
 }
 
 }  // namespace
@@ -226,16 +237,19 @@ bool BandFileWriter::Commit(std::string* error) {
       return false;
     }
   }
+  std::vector<std::string> displaced;
   for (std::size_t f = 0; f < files_.size(); ++f) {
-    std::error_code code;
-    fs::rename(files_[f].temporary, finalPaths_[f], code);
-    if (code) {
-      *error = finalPaths_[f] + ": cannot be written: " + code.message();
+    std::string old, reason;
+    if (!MoveIntoPlace(files_[f].temporary, finalPaths_[f], &old, &reason)) {
+      *error = finalPaths_[f] + ": cannot be written: " + reason;
+      RemoveFiles(displaced);
       Discard();
       return false;
     }
     files_[f].temporary.clear();
+    if (!old.empty()) displaced.push_back(old);
   }
+  RemoveFiles(displaced);
   committed_ = true;
   return true;
 }
