@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "host/file_replacement.h"
+#include "host/pin_conversion.h"
 
 namespace trivo {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Frames gathered per output before they are written.
-constexpr std::size_t kBatchFrames = 8192;
+constexpr std::size_t kBatchFrames = 32768;
 // Threads the files are written on, at most.
 constexpr std::size_t kWritingThreads = 4;
 
@@ -78,7 +79,7 @@ void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
       if (!fileErrors_[f].empty()) continue;
       const double* frames = multichannel_ ? writing_.data() : writing_.data() + f * kBatchFrames;
       std::string error;
-      if (!files_[f].file->Write(frames, writingFrames_, &error)) {
+      if (!files_[f].file->Write(frames, writingFrames_, writingFactor_, &error)) {
         fileErrors_[f] = finalPaths_[f] + ": cannot be written: " + error.substr(error.rfind(": ") + 2);
       }
     }
@@ -168,7 +169,13 @@ bool BandFileWriter::OpenMultichannel(const std::string& path, std::int32_t samp
 }
 
 bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>* places) {
-  if (multichannel_ || writers_.empty() || pendingFrames_ + count > kBatchFrames) return false;
+  if (multichannel_ || writers_.empty() || count > kBatchFrames) return false;
+  if (pendingFrames_ > 0 && (!pendingAtPinScale_ || pendingFrames_ + count > kBatchFrames)) {
+    // A failure stays with the writer: the next Write or Commit reports it.
+    std::string error;
+    if (!Flush(&error)) return false;
+  }
+  pendingAtPinScale_ = true;
   for (int o = 0; o < kBandOutputs; ++o) {
     (*places)[o] = pending_.data() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
   }
@@ -178,7 +185,8 @@ bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>*
 bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
                            std::size_t count, std::string* error) {
   // Frames made in the place Place gave are kept where they are.
-  bool inPlace = !multichannel_ && pendingFrames_ + count <= kBatchFrames && !pending_.empty();
+  bool inPlace = !multichannel_ && pendingAtPinScale_ && pendingFrames_ + count <= kBatchFrames &&
+                 !pending_.empty();
   for (int o = 0; o < kBandOutputs && inPlace; ++o) {
     inPlace = bands[o] == pending_.data() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
   }
@@ -186,6 +194,8 @@ bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
     pendingFrames_ += count;
     return pendingFrames_ < kBatchFrames || Flush(error);
   }
+  if (pendingAtPinScale_ && !Flush(error)) return false;
+  pendingAtPinScale_ = false;
   std::size_t done = 0;
   while (done < count) {
     const std::size_t take = std::min(count - done, kBatchFrames - pendingFrames_);
@@ -214,6 +224,7 @@ bool BandFileWriter::Flush(std::string* error) {
     std::lock_guard<std::mutex> lock(mutex_);
     pending_.swap(writing_);
     writingFrames_ = pendingFrames_;
+    writingFactor_ = pendingAtPinScale_ ? 1.0 / kFloatPinFullScale : 1.0;
     busy_ = writers_.size();
     ++batch_;
   }

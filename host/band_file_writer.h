@@ -45,8 +45,8 @@ class BandFileWriter : public BandSink {
 
   bool Write(const std::array<const double*, kBandOutputs>& bands, std::size_t count,
              std::string* error) override;
-  // The next frames of the gathered batch, for eight files while the batch
-  // has room for count more.
+  // The next frames of the gathered batch, for eight files (a batch without
+  // room for count more, or of copied frames, is handed on first).
   bool Place(std::size_t count, std::array<double*, kBandOutputs>* places) override;
 
   // Writes what is buffered, completes the headers and gives the files their
@@ -79,14 +79,18 @@ class BandFileWriter : public BandSink {
   std::vector<std::string> finalPaths_;
   std::vector<std::string> createdDirectories_;  // outermost first
   bool multichannel_ = false;
-  // Frames gathered per output (or interleaved for one file) before writing.
+  // Frames gathered per output (or interleaved for one file) before writing:
+  // either all copied normalised ones or all made in place at the pins'
+  // scale (a batch is handed on early where the two would meet).
   std::vector<double> pending_;
   std::size_t pendingFrames_ = 0;
+  bool pendingAtPinScale_ = false;
   bool committed_ = false;
 
   // The batch being written and the writing threads' hand-over.
   std::vector<double> writing_;
   std::size_t writingFrames_ = 0;
+  double writingFactor_ = 1.0;  // makes the batch's samples normalised
   std::mutex mutex_;
   std::condition_variable handOver_;
   std::uint64_t batch_ = 0;  // batches handed over so far

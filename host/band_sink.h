@@ -14,13 +14,15 @@ constexpr int kBandOutputs = 8;
 class BandSink {
  public:
   virtual ~BandSink() = default;
-  // [processing] count normalised frames of each output. False with the
-  // reason in *error when they cannot be kept.
+  // [processing] count normalised frames of each output, or the frames made
+  // in the places Place gave. False with the reason in *error when they
+  // cannot be kept.
   virtual bool Write(const std::array<const double*, kBandOutputs>& bands, std::size_t count,
                      std::string* error) = 0;
   // [processing] Where the next count frames of each output may be made in
-  // place, so that the Write of those very places keeps them without a copy;
-  // false (the default) when the sink has no room for them.
+  // place, at the float pins' scale (normalised times kFloatPinFullScale, as
+  // a 64-bit float pin holds them), so that the Write of those very places
+  // keeps them without a copy; false (the default) when the sink cannot.
   virtual bool Place(std::size_t count, std::array<double*, kBandOutputs>* places);
 };
 

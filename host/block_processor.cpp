@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/pin_conversion.h"
+
 namespace trivo {
 
 BlockProcessor::~BlockProcessor() { Stop(); }
@@ -30,6 +32,29 @@ std::int32_t BlockProcessor::NextBlockLimit() const {
 bool BlockProcessor::ProcessBlock(const double* left, const double* right, std::int32_t count,
                                   const std::array<double*, kBlockOutputs>* outputs,
                                   std::string* error) {
+  if (!Run(left, right, count, nullptr, error)) return false;
+  if (outputs != nullptr) {
+    for (int o = 0; o < kBlockOutputs; ++o) pins_.Read(o, count, (*outputs)[o]);
+  }
+  return true;
+}
+
+bool BlockProcessor::ProcessBlockAtPinScale(const double* left, const double* right,
+                                            std::int32_t count,
+                                            const std::array<double*, kBlockOutputs>& outputs,
+                                            std::string* error) {
+  if (!Run(left, right, count, outputs.data(), error)) return false;
+  for (int o = 0; o < kBlockOutputs; ++o) {
+    if (pins_.placed(o)) continue;
+    double* out = outputs[o];
+    pins_.Read(o, count, out);
+    for (std::int32_t i = 0; i < count; ++i) out[i] *= kFloatPinFullScale;
+  }
+  return true;
+}
+
+bool BlockProcessor::Run(const double* left, const double* right, std::int32_t count,
+                         double* const* places, std::string* error) {
   const std::int32_t limit = NextBlockLimit();
   if (limit <= 0) {
     *error = started_ ? "the effect was prepared for blocks of " +
@@ -43,13 +68,10 @@ bool BlockProcessor::ProcessBlock(const double* left, const double* right, std::
     return false;
   }
   const double* sources[kBlockInputs] = {left, right};
-  pins_.Load(session_, sources, count);
+  pins_.Load(session_, sources, count, places);
   if (!session_.Process(pins_.inputs(), pins_.outputs())) {
     *error = "Process could not run: a critical change is still open";
     return false;
-  }
-  if (outputs != nullptr) {
-    for (int o = 0; o < kBlockOutputs; ++o) pins_.Read(o, count, (*outputs)[o]);
   }
   return true;
 }

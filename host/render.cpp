@@ -49,9 +49,11 @@ bool RenderStream(HostSession& session, SignalSource& source, BandSink& sink,
     }
     const std::size_t count = ReadBlock(source, want, left.data(), right.data());
     if (count == 0) break;
-    // The outputs are made where the sink keeps them when it has the room.
+    // The outputs are made where the sink keeps them, at the pins' scale,
+    // when it can keep them so.
     std::array<double*, kBandOutputs> places;
-    if (!sink.Place(count, &places)) {
+    const bool placed = sink.Place(count, &places);
+    if (!placed) {
       for (int o = 0; o < kBandOutputs; ++o) places[o] = bandMemory.data() + static_cast<std::size_t>(o) * capacity;
     }
     // A change due here may shorten the blocks the effect takes (a pin
@@ -67,8 +69,10 @@ bool RenderStream(HostSession& session, SignalSource& source, BandSink& sink,
       const auto n = std::min(count - offset, static_cast<std::size_t>(std::max(processor.NextBlockLimit(), 1)));
       std::array<double*, kBlockOutputs> targets;
       for (int o = 0; o < kBlockOutputs; ++o) targets[o] = places[o] + offset;
-      ok = processor.ProcessBlock(left.data() + offset, right.data() + offset,
-                                  static_cast<std::int32_t>(n), &targets, error);
+      ok = placed ? processor.ProcessBlockAtPinScale(left.data() + offset, right.data() + offset,
+                                                     static_cast<std::int32_t>(n), targets, error)
+                  : processor.ProcessBlock(left.data() + offset, right.data() + offset,
+                                           static_cast<std::int32_t>(n), &targets, error);
       offset += n;
     }
     std::array<const double*, kBandOutputs> bands;

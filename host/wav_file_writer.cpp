@@ -40,32 +40,51 @@ std::int32_t ToInteger(double x) {
   return _mm_cvtsd_si32(_mm_set_sd(v));
 }
 
-void Convert(const double* in, std::size_t n, OutputSampleFormat format, unsigned char* out) {
+// The samples (times the factor when kScaled) in the format.
+template <bool kScaled>
+void ConvertSamples(const double* in, std::size_t n, double factor, OutputSampleFormat format,
+                    unsigned char* out) {
+  auto at = [in, factor](std::size_t i) { return kScaled ? in[i] * factor : in[i]; };
   switch (format) {
-    case OutputSampleFormat::kFloat64: std::memcpy(out, in, n * sizeof(double)); return;
+    case OutputSampleFormat::kFloat64:
+      for (std::size_t i = 0; i < n; ++i) {
+        const double v = at(i);
+        std::memcpy(out + 8 * i, &v, 8);
+      }
+      return;
     case OutputSampleFormat::kFloat32:
       for (std::size_t i = 0; i < n; ++i) {
-        const float v = static_cast<float>(in[i]);
+        const float v = static_cast<float>(at(i));
         std::memcpy(out + 4 * i, &v, 4);
       }
       return;
     case OutputSampleFormat::kInt32:
-      for (std::size_t i = 0; i < n; ++i) Put32(out + 4 * i, static_cast<std::uint32_t>(ToInteger<32>(in[i])));
+      for (std::size_t i = 0; i < n; ++i) Put32(out + 4 * i, static_cast<std::uint32_t>(ToInteger<32>(at(i))));
       return;
     case OutputSampleFormat::kInt24:
       for (std::size_t i = 0; i < n; ++i) {
-        const auto v = static_cast<std::uint32_t>(ToInteger<24>(in[i]));
+        const auto v = static_cast<std::uint32_t>(ToInteger<24>(at(i)));
         out[3 * i] = static_cast<unsigned char>(v);
         out[3 * i + 1] = static_cast<unsigned char>(v >> 8);
         out[3 * i + 2] = static_cast<unsigned char>(v >> 16);
       }
       return;
     case OutputSampleFormat::kInt16:
-      for (std::size_t i = 0; i < n; ++i) Put16(out + 2 * i, static_cast<std::uint32_t>(ToInteger<16>(in[i])));
+      for (std::size_t i = 0; i < n; ++i) Put16(out + 2 * i, static_cast<std::uint32_t>(ToInteger<16>(at(i))));
       return;
     case OutputSampleFormat::kUInt8:
-      for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(ToInteger<8>(in[i]) + 128);
+      for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(ToInteger<8>(at(i)) + 128);
       return;
+  }
+}
+
+// A factor of 1 leaves the samples exactly as they are (a signalling NaN too).
+void Convert(const double* in, std::size_t n, double factor, OutputSampleFormat format,
+             unsigned char* out) {
+  if (factor == 1.0) {
+    ConvertSamples<false>(in, n, factor, format, out);
+  } else {
+    ConvertSamples<true>(in, n, factor, format, out);
   }
 }
 
@@ -144,6 +163,11 @@ bool WavFileWriter::WriteHeader() {
 }
 
 bool WavFileWriter::Write(const double* interleaved, std::size_t frames, std::string* error) {
+  return Write(interleaved, frames, 1.0, error);
+}
+
+bool WavFileWriter::Write(const double* interleaved, std::size_t frames, double factor,
+                          std::string* error) {
   if (file_ == nullptr) return Fail("not open", error);
   const std::size_t samples = frames * static_cast<std::size_t>(channels_);
   const std::size_t bytes = samples * static_cast<std::size_t>(SampleFileBytes(format_));
@@ -152,7 +176,7 @@ bool WavFileWriter::Write(const double* interleaved, std::size_t frames, std::st
     return Fail("more than the 4 GiB a WAV file holds", error);
   }
   if (bytes_.size() < bytes) bytes_.resize(bytes);
-  Convert(interleaved, samples, format_, bytes_.data());
+  Convert(interleaved, samples, factor, format_, bytes_.data());
   if (std::fwrite(bytes_.data(), 1, bytes, file_) != bytes) return Fail(std::strerror(errno), error);
   frames_ += frames;
   return true;

@@ -34,8 +34,10 @@ class WavFileWriter {
   // reason in *error.
   bool Open(const std::string& path, int channels, std::int32_t sampleRate,
             OutputSampleFormat format, std::string* error);
-  // Appends interleaved normalised frames.
+  // Appends interleaved normalised frames; or frames at another scale, with
+  // the factor that makes them normalised (exact when a power of two).
   bool Write(const double* interleaved, std::size_t frames, std::string* error);
+  bool Write(const double* interleaved, std::size_t frames, double factor, std::string* error);
   // Writes the sizes into the header and closes the file.
   bool Close(std::string* error);
 

@@ -1,6 +1,8 @@
 // Frames made in the places the band file writer gives (Place, then Write of
-// those places) become the same files as frames handed to Write by copy, in
-// any mix of the two, across its batches; a Place without room says so.
+// those places, at the float pins' scale) become the same files as
+// normalised frames handed to Write by copy, in any mix of the two, across
+// its batches; no place is given for more than a batch or for one
+// multichannel file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "host/band_file_writer.h"
+#include "host/pin_conversion.h"
 #include "support/host_test_support.h"
 
 namespace {
@@ -34,9 +37,11 @@ std::vector<std::string> WriteBands(const std::string& directory, std::size_t to
     std::array<double*, trivo::kBandOutputs> places;
     const bool placed = placeEvery > 0 && k % placeEvery == 0 && writer.Place(n, &places);
     std::array<const double*, trivo::kBandOutputs> bands;
+    // Places take the samples at the float pins' scale.
+    const double scale = placed ? trivo::kFloatPinFullScale : 1.0;
     for (int o = 0; o < trivo::kBandOutputs; ++o) {
       double* target = placed ? places[o] : copies[static_cast<std::size_t>(o)].data();
-      for (std::size_t i = 0; i < n; ++i) target[i] = Sample(o, done + i);
+      for (std::size_t i = 0; i < n; ++i) target[i] = Sample(o, done + i) * scale;
       bands[o] = target;
     }
     EXPECT_TRUE(writer.Write(bands, n, &error)) << error;
@@ -47,9 +52,9 @@ std::vector<std::string> WriteBands(const std::string& directory, std::size_t to
 
 TEST(BandFilePlaces, FramesMadeInPlaceGiveTheFilesOfCopiedOnes) {
   trivo::testing::ScratchDirectory scratch;
-  const std::size_t total = 3 * 8192 + 777;  // three whole batches and a part
+  const std::size_t total = 3 * 32768 + 777;  // three whole batches and a part
   const std::vector<std::string> copied = WriteBands(scratch.File("copied"), total, 512, 0);
-  for (const auto& [piece, every] : std::vector<std::pair<std::size_t, int>>{{512, 1}, {512, 3}, {1000, 1}, {8192, 2}}) {
+  for (const auto& [piece, every] : std::vector<std::pair<std::size_t, int>>{{512, 1}, {512, 3}, {1000, 1}, {32768, 2}}) {
     SCOPED_TRACE(std::to_string(piece) + " every " + std::to_string(every));
     const std::string name = "placed" + std::to_string(piece) + "_" + std::to_string(every);
     const std::vector<std::string> placed = WriteBands(scratch.File(name), total, piece, every);
@@ -64,8 +69,8 @@ TEST(BandFilePlaces, NoPlaceBeyondTheBatchOrForOneMultichannelFile) {
   std::array<double*, trivo::kBandOutputs> places;
   trivo::BandFileWriter bands;
   ASSERT_TRUE(bands.OpenDirectory(scratch.File("bands"), 48000, trivo::OutputSampleFormat::kInt16, &error));
-  EXPECT_TRUE(bands.Place(8192, &places));
-  EXPECT_FALSE(bands.Place(8193, &places));
+  EXPECT_TRUE(bands.Place(32768, &places));
+  EXPECT_FALSE(bands.Place(32769, &places));
   trivo::BandFileWriter one;
   ASSERT_TRUE(one.OpenMultichannel(scratch.File("all.wav"), 48000, trivo::OutputSampleFormat::kInt16, &error));
   EXPECT_FALSE(one.Place(16, &places));
