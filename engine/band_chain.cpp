@@ -16,6 +16,11 @@ const CascadeLanesVariant& BandKernel(const ProcessingBuffers& buffers) {
   return buffers.bandKernel != nullptr ? *buffers.bandKernel : ChosenCascadeLanes();
 }
 
+// Whether the band's incoming design still waits for its warm start.
+bool WantsWarmStart(const BandSettings& band) {
+  return band.design.crossfadePending != 0 && band.design.warmStartLength > 0;
+}
+
 CascadeLane CurrentLane(BandSettings& band, const double* input) {
   return CascadeLane{input, band.outputBlock, &band.design.currentChain, &band.design.currentMemory};
 }
@@ -35,9 +40,9 @@ void FilterBandFrom(const double* input, BandSettings& band, const ProcessingBuf
     return;
   }
   // The incoming design starts where it would be had it been running.
-  if (design.warmStartLength > 0) {
-    WarmStart(design.currentChain, history, design.warmStartLength, buffers.warmStartBlock, design.currentMemory);
-    design.warmStartLength = 0;
+  if (WantsWarmStart(band)) {
+    const FadingBand fading{&band, &history};
+    WarmStartBands(&fading, 1, buffers);
   }
   // The outgoing one continues from its own memories, taken over when the new
   // design was installed; both run side by side.
@@ -48,6 +53,23 @@ void FilterBandFrom(const double* input, BandSettings& band, const ProcessingBuf
   CrossfadeInto(buffers.scratchBlock, buffers.crossfadeRamp, band.outputBlock, n);
   design.crossfadePending = 0;
   design.filteredSinceStart = 1;
+}
+
+void WarmStartBands(const FadingBand* bands, int count, const ProcessingBuffers& buffers) {
+  constexpr int kMost = kChannelCount * kBandCount;
+  for (int first = 0; first < count; first += kMost) {
+    WarmStartLane lanes[kMost];
+    int used = 0;
+    for (int i = first; i < std::min(count, first + kMost); ++i) {
+      BandSettings& band = *bands[i].band;
+      if (!WantsWarmStart(band)) continue;
+      BandFilterDesign& design = band.design;
+      lanes[used++] = WarmStartLaneOf(design.currentChain, *bands[i].history, design.warmStartLength,
+                                      design.currentMemory);
+      design.warmStartLength = 0;
+    }
+    WarmStartTogether(WarmStartLanesLike(BandKernel(buffers)), lanes, used);
+  }
 }
 
 void FilterSteadyBands(const SteadyBand* bands, int count, const ProcessingBuffers& buffers) {
@@ -73,6 +95,68 @@ void FilterSteadyBands(const SteadyBand* bands, int count, const ProcessingBuffe
       FilterCascadeLanes(BandKernel(buffers), lanes, lanesLeft, end - done);
       done = end;
     }
+  }
+}
+
+void FilterBandsTogether(const SteadyBand* steady, int steadyCount, const FadingBand* fading, int fadingCount,
+                         const ProcessingBuffers& buffers) {
+  constexpr int kMost = kChannelCount * kBandCount;
+  if (steadyCount > kMost || fadingCount > kMost || buffers.warmStartBlock == nullptr) {
+    // No room for the outgoing signals: the steady bands, then one fade after the other.
+    FilterSteadyBands(steady, steadyCount, buffers);
+    for (int i = 0; i < fadingCount; ++i) {
+      FilterBandFrom(fading[i].input, *fading[i].band, buffers, *fading[i].history, fading[i].n);
+    }
+    return;
+  }
+  WarmStartBands(fading, fadingCount, buffers);
+  for (int i = 0; i < steadyCount; ++i) steady[i].band->design.filteredSinceStart = 1;
+  // Each fading band's outgoing signal has a slot of the warm-start block.
+  const int slot = fadingCount > 0 ? kWarmStartHistory / fadingCount : 0;
+  // Every lane with samples left over the shortest of them, the fading ones
+  // at most a slot at a time, until none has.
+  for (int done = 0;;) {
+    CascadeLane lanes[kMost + 2 * kMost];
+    int used = 0;
+    int end = -1;
+    const auto take = [&end](int n) { end = end < 0 ? n : std::min(end, n); };
+    for (int i = 0; i < fadingCount; ++i) {
+      if (fading[i].n > done) take(std::min(fading[i].n, done + slot));
+    }
+    for (int i = 0; i < steadyCount; ++i) {
+      if (steady[i].n > done) take(steady[i].n);
+    }
+    for (int i = 0; i < fadingCount; ++i) {
+      const FadingBand& f = fading[i];
+      if (f.n <= done) continue;
+      BandFilterDesign& design = f.band->design;
+      double* outgoing = buffers.warmStartBlock + static_cast<std::ptrdiff_t>(slot) * i;
+      lanes[used++] = CascadeLane{f.input + done, outgoing, &design.previousChain, &design.previousMemory};
+      CascadeLane incoming = CurrentLane(*f.band, f.input);
+      incoming.in += done;
+      incoming.out += done;
+      lanes[used++] = incoming;
+    }
+    for (int i = 0; i < steadyCount; ++i) {
+      const SteadyBand& s = steady[i];
+      if (s.n <= done) continue;
+      CascadeLane lane = CurrentLane(*s.band, s.input);
+      lane.in += done;
+      lane.out += done;
+      lanes[used++] = lane;
+    }
+    if (used == 0) break;
+    FilterCascadeLanes(BandKernel(buffers), lanes, used, end - done);
+    for (int i = 0; i < fadingCount; ++i) {
+      if (fading[i].n <= done) continue;
+      const double* outgoing = buffers.warmStartBlock + static_cast<std::ptrdiff_t>(slot) * i;
+      CrossfadeInto(outgoing, buffers.crossfadeRamp + done, fading[i].band->outputBlock + done, end - done);
+    }
+    done = end;
+  }
+  for (int i = 0; i < fadingCount; ++i) {
+    fading[i].band->design.crossfadePending = 0;
+    fading[i].band->design.filteredSinceStart = 1;
   }
 }
 

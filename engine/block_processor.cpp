@@ -101,21 +101,41 @@ bool Readable(const SampleBlock& pin) { return pin.data == nullptr || BytesPerSa
 bool Sounds(const BandSwitches& switches) { return !switches.bypass && !switches.silent; }
 
 // The filters of the bands that are neither bypassed nor silent, of channels
-// first..last (those with n > 0) from their inputs: every band without a
-// pending crossfade side by side in the band kernel, then the fading ones.
+// first..last (those with n > 0) from their inputs. When the fading bands
+// (if any) share one block length, every band runs in one pass of the band
+// kernel, the fades' outgoing chains beside the rest; otherwise the bands
+// without a pending crossfade go side by side, then the warm starts of the
+// fading ones side by side, then each channel's fades.
 void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSettings& settings,
                          ProcessingBuffers& buffers, const double* const* inputs, const int* n, int first,
                          int last) {
   SteadyBand steady[kChannelCount * kBandCount];
+  FadingBand fading[kChannelCount * kBandCount];
   int count = 0;
+  int fadingCount = 0;
+  int fadingChannel = 0;
+  bool oneFadeLength = true;
   for (int c = first; c <= last; ++c) {
     if (n[c] <= 0) continue;
     for (int b = 0; b < kBandCount; ++b) {
       BandSettings& band = settings.channels[c].bands[b];
-      if (Sounds(switches[c][b]) && band.design.crossfadePending == 0) steady[count++] = {&band, inputs[c], n[c]};
+      if (!Sounds(switches[c][b])) continue;
+      if (band.design.crossfadePending == 0) {
+        steady[count++] = {&band, inputs[c], n[c]};
+        continue;
+      }
+      if (fadingCount == 0) fadingChannel = c;
+      oneFadeLength = oneFadeLength && n[c] == n[fadingChannel];
+      fading[fadingCount++] = {&band, &buffers.inputHistory[c], inputs[c], n[c]};
     }
   }
+  if (oneFadeLength) {
+    if (fadingCount > 0) PrepareCrossfade(settings.channels[fadingChannel], buffers, n[fadingChannel]);
+    FilterBandsTogether(steady, count, fading, fadingCount, buffers);
+    return;
+  }
   FilterSteadyBands(steady, count, buffers);
+  WarmStartBands(fading, fadingCount, buffers);
   for (int c = first; c <= last; ++c) {
     if (n[c] <= 0) continue;
     ChannelSettings& channel = settings.channels[c];

@@ -23,39 +23,6 @@ double PoleRadius(const CascadeSection& s) {
   return std::max(std::fabs(-s.a1 + root), std::fabs(-s.a1 - root)) / 2.0;
 }
 
-// The cascade's state after running from rest over x: every sample goes
-// through all sections before the next one, each section by the same
-// operations as CascadeFilterInPlace (so the state is bit-identical to it),
-// but the sections' recurrences overlap instead of running one after the
-// other over the whole input, and no output is stored.
-template <int kSections>
-void RunFromRest(const CascadeSection* sections, const double* x, int n, CascadeMemory& memory) {
-  double m0[kSections] = {}, m1[kSections] = {};
-  for (int i = 0; i < n; ++i) {
-    double v = x[i];
-    for (int k = 0; k < kSections; ++k) {
-      const CascadeSection& c = sections[k];
-      const double y = c.b0 * v + m0[k];
-      m0[k] = (c.b1 * v - c.a1 * y) + m1[k];
-      m1[k] = c.b2 * v - c.a2 * y;
-      v = y;
-    }
-  }
-  for (int k = 0; k < kSections; ++k) {
-    memory.d0[k] = m0[k];
-    memory.d1[k] = m1[k];
-  }
-}
-
-using RunFromRestFunction = void (*)(const CascadeSection*, const double*, int, CascadeMemory&);
-
-// RunFromRest by section count (index 1..kMaxCascadeSections).
-constexpr RunFromRestFunction kRunFromRest[] = {
-    nullptr,        RunFromRest<1>, RunFromRest<2>, RunFromRest<3>, RunFromRest<4>,
-    RunFromRest<5>, RunFromRest<6>, RunFromRest<7>, RunFromRest<8>};
-static_assert(sizeof kRunFromRest / sizeof kRunFromRest[0] == kMaxCascadeSections + 1,
-              "one runner per section count");
-
 }  // namespace
 
 void AppendInput(InputHistory& history, const double* x, int n) {
@@ -86,18 +53,18 @@ int WarmStartLength(const SectionCascade& cascade) {
   return length >= kWarmStartHistory ? kWarmStartHistory : static_cast<int>(length) + 1;
 }
 
-void WarmStart(const SectionCascade& cascade, const InputHistory& history, int length, double* scratch,
-               CascadeMemory& memory) {
-  memory = CascadeMemory{};
-  if (history.samples == nullptr || scratch == nullptr || length <= 0) return;
-  length = std::min(length, kWarmStartHistory);
-  // The newest `length` samples, oldest first, out of the ring.
-  const int start = (history.end - length + kWarmStartHistory) % kWarmStartHistory;
-  const int first = std::min(length, kWarmStartHistory - start);
-  CopyDoubles(scratch, history.samples + start, first);
-  CopyDoubles(scratch + first, history.samples, length - first);
-  const int count = CascadeLength(cascade);
-  if (count > 0) kRunFromRest[count](cascade.sections, scratch, length, memory);
+void WarmStart(const SectionCascade& cascade, const InputHistory& history, int length, CascadeMemory& memory) {
+  const WarmStartLane lane = WarmStartLaneOf(cascade, history, length, memory);
+  WarmStartTogether(PlainWarmStartLanes(), &lane, 1);
+}
+
+WarmStartLane WarmStartLaneOf(const SectionCascade& cascade, const InputHistory& history, int length,
+                              CascadeMemory& memory) {
+  return WarmStartLane{&cascade, history.samples, history.end, length, &memory};
+}
+
+void WarmStartTogether(const WarmStartLanesVariant& variant, const WarmStartLane* lanes, int count) {
+  WarmStartCascadeLanes(variant, lanes, count, kWarmStartHistory);
 }
 
 }  // namespace trivo

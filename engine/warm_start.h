@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/primitives/section_cascade.h"
+#include "engine/primitives/warm_start_lanes.h"
 
 namespace trivo {
 
@@ -33,9 +34,16 @@ void AppendInput(InputHistory& history, const double* x, int n);
 int WarmStartLength(const SectionCascade& cascade);
 
 // memory = the state of the cascade after running from rest over the newest
-// `length` samples of the history (length <= kWarmStartHistory); scratch holds
-// kWarmStartHistory values.
-void WarmStart(const SectionCascade& cascade, const InputHistory& history, int length, double* scratch,
-               CascadeMemory& memory);
+// `length` samples of the history (length <= kWarmStartHistory), one sample
+// after the other.
+void WarmStart(const SectionCascade& cascade, const InputHistory& history, int length, CascadeMemory& memory);
+
+// The same warm start as a lane, to run with others.
+WarmStartLane WarmStartLaneOf(const SectionCascade& cascade, const InputHistory& history, int length,
+                              CascadeMemory& memory);
+
+// Every lane's warm start in one call through the variant: the states are
+// those WarmStart gives, bit for bit.
+void WarmStartTogether(const WarmStartLanesVariant& variant, const WarmStartLane* lanes, int count);
 
 }  // namespace trivo

@@ -24,7 +24,7 @@ SectionCascade OneSection(double b0, double b1, double b2, double a1, double a2)
 }
 
 TEST(WarmStart, StateIsTheFilterRunFromRestOverTheNewestInput) {
-  std::vector<double> ring(kWarmStartHistory, 0.0), scratch(kWarmStartHistory, 0.0);
+  std::vector<double> ring(kWarmStartHistory, 0.0);
   InputHistory history{ring.data(), 0};
   // Pieces that wrap the ring several times, one longer than the ring.
   std::vector<double> all;
@@ -41,7 +41,7 @@ TEST(WarmStart, StateIsTheFilterRunFromRestOverTheNewestInput) {
   for (int length : {1, 300, kWarmStartHistory}) {
     SCOPED_TRACE(length);
     CascadeMemory warmed;
-    WarmStart(cascade, history, length, scratch.data(), warmed);
+    WarmStart(cascade, history, length, warmed);
     std::vector<double> tail(all.end() - length, all.end());
     CascadeMemory expected;
     CascadeFilterInPlace(tail.data(), length, cascade, expected);
@@ -53,7 +53,7 @@ TEST(WarmStart, StateIsTheFilterRunFromRestOverTheNewestInput) {
 }
 
 TEST(WarmStart, StateEqualsTheCascadeRunForEverySectionCount) {
-  std::vector<double> ring(kWarmStartHistory, 0.0), scratch(kWarmStartHistory, 0.0);
+  std::vector<double> ring(kWarmStartHistory, 0.0);
   InputHistory history{ring.data(), 0};
   const std::vector<double> x = Counting(5, 3000);
   AppendInput(history, x.data(), 3000);
@@ -66,7 +66,7 @@ TEST(WarmStart, StateEqualsTheCascadeRunForEverySectionCount) {
     SCOPED_TRACE(count);
     cascade.count = count;
     CascadeMemory warmed, expected;
-    WarmStart(cascade, history, 2999, scratch.data(), warmed);
+    WarmStart(cascade, history, 2999, warmed);
     std::vector<double> tail(x.end() - 2999, x.end());
     CascadeFilterInPlace(tail.data(), 2999, cascade, expected);
     for (int k = 0; k < kMaxCascadeSections; ++k) {

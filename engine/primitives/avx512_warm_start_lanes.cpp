@@ -1,0 +1,28 @@
+// The warm-start lanes eight to a 512-bit register; AVX-512F without FMA.
+#include <immintrin.h>
+
+#include "engine/primitives/warm_start_lanes_entries.h"
+#include "engine/primitives/warm_start_lanes_vector.h"
+
+namespace trivo {
+namespace isa_avx512 {
+namespace {
+
+struct WarmLanes8 {
+  using Reg = __m512d;
+  static constexpr int kWidth = 8;
+  static inline __attribute__((always_inline)) Reg Load(const double* p) { return _mm512_loadu_pd(p); }
+  static inline __attribute__((always_inline)) void Store(double* p, Reg v) { _mm512_storeu_pd(p, v); }
+  static inline __attribute__((always_inline)) Reg Add(Reg a, Reg b) { return _mm512_add_pd(a, b); }
+  static inline __attribute__((always_inline)) Reg Sub(Reg a, Reg b) { return _mm512_sub_pd(a, b); }
+  static inline __attribute__((always_inline)) Reg Mul(Reg a, Reg b) { return _mm512_mul_pd(a, b); }
+};
+
+}  // namespace
+
+void WarmStartLanes(const WarmStartLane* lanes, int count, int ringLength) {
+  warm_start_lanes::WarmStartLanes<WarmLanes8>(lanes, count, ringLength);
+}
+
+}  // namespace isa_avx512
+}  // namespace trivo
