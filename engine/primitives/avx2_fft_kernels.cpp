@@ -17,37 +17,40 @@ struct Quad {
   __m256d im[4];
 };
 
-// Radix4Butterfly on four lanes; w holds the six twiddle vectors.
+// Radix4Butterfly on four lanes; w holds the six twiddle vectors. The
+// outputs are formed as soon as their terms are ready, so that few values
+// are live at once (the i386 target has eight vector registers).
 inline void Butterfly(const Quad& x, const __m256d w[6], Quad& y) {
-  const __m256d apcR = _mm256_add_pd(x.re[0], x.re[2]), apcI = _mm256_add_pd(x.im[0], x.im[2]);
-  const __m256d amcR = _mm256_sub_pd(x.re[0], x.re[2]), amcI = _mm256_sub_pd(x.im[0], x.im[2]);
-  const __m256d bpdR = _mm256_add_pd(x.re[1], x.re[3]), bpdI = _mm256_add_pd(x.im[1], x.im[3]);
-  const __m256d bmdR = _mm256_sub_pd(x.re[1], x.re[3]), bmdI = _mm256_sub_pd(x.im[1], x.im[3]);
-  const __m256d t1R = _mm256_add_pd(amcR, bmdI), t1I = _mm256_sub_pd(amcI, bmdR);
-  const __m256d t2R = _mm256_sub_pd(apcR, bpdR), t2I = _mm256_sub_pd(apcI, bpdI);
-  const __m256d t3R = _mm256_sub_pd(amcR, bmdI), t3I = _mm256_add_pd(amcI, bmdR);
+  const __m256d apcR = _mm256_add_pd(x.re[0], x.re[2]), bpdR = _mm256_add_pd(x.re[1], x.re[3]);
+  const __m256d apcI = _mm256_add_pd(x.im[0], x.im[2]), bpdI = _mm256_add_pd(x.im[1], x.im[3]);
   y.re[0] = _mm256_add_pd(apcR, bpdR);
   y.im[0] = _mm256_add_pd(apcI, bpdI);
-  y.re[1] = _mm256_sub_pd(_mm256_mul_pd(t1R, w[0]), _mm256_mul_pd(t1I, w[1]));
-  y.im[1] = _mm256_add_pd(_mm256_mul_pd(t1R, w[1]), _mm256_mul_pd(t1I, w[0]));
+  const __m256d t2R = _mm256_sub_pd(apcR, bpdR), t2I = _mm256_sub_pd(apcI, bpdI);
   y.re[2] = _mm256_sub_pd(_mm256_mul_pd(t2R, w[2]), _mm256_mul_pd(t2I, w[3]));
   y.im[2] = _mm256_add_pd(_mm256_mul_pd(t2R, w[3]), _mm256_mul_pd(t2I, w[2]));
+  const __m256d amcR = _mm256_sub_pd(x.re[0], x.re[2]), bmdI = _mm256_sub_pd(x.im[1], x.im[3]);
+  const __m256d amcI = _mm256_sub_pd(x.im[0], x.im[2]), bmdR = _mm256_sub_pd(x.re[1], x.re[3]);
+  const __m256d t1R = _mm256_add_pd(amcR, bmdI), t1I = _mm256_sub_pd(amcI, bmdR);
+  y.re[1] = _mm256_sub_pd(_mm256_mul_pd(t1R, w[0]), _mm256_mul_pd(t1I, w[1]));
+  y.im[1] = _mm256_add_pd(_mm256_mul_pd(t1R, w[1]), _mm256_mul_pd(t1I, w[0]));
+  const __m256d t3R = _mm256_sub_pd(amcR, bmdI), t3I = _mm256_add_pd(amcI, bmdR);
   y.re[3] = _mm256_sub_pd(_mm256_mul_pd(t3R, w[4]), _mm256_mul_pd(t3I, w[5]));
   y.im[3] = _mm256_add_pd(_mm256_mul_pd(t3R, w[5]), _mm256_mul_pd(t3I, w[4]));
 }
 
-// The butterfly with unit twiddles (Radix4ButterflyUnit on four lanes).
+// The butterfly with unit twiddles (Radix4ButterflyUnit on four lanes), in
+// the same order as Butterfly.
 inline void ButterflyUnit(const Quad& x, Quad& y) {
-  const __m256d apcR = _mm256_add_pd(x.re[0], x.re[2]), apcI = _mm256_add_pd(x.im[0], x.im[2]);
-  const __m256d amcR = _mm256_sub_pd(x.re[0], x.re[2]), amcI = _mm256_sub_pd(x.im[0], x.im[2]);
-  const __m256d bpdR = _mm256_add_pd(x.re[1], x.re[3]), bpdI = _mm256_add_pd(x.im[1], x.im[3]);
-  const __m256d bmdR = _mm256_sub_pd(x.re[1], x.re[3]), bmdI = _mm256_sub_pd(x.im[1], x.im[3]);
+  const __m256d apcR = _mm256_add_pd(x.re[0], x.re[2]), bpdR = _mm256_add_pd(x.re[1], x.re[3]);
+  const __m256d apcI = _mm256_add_pd(x.im[0], x.im[2]), bpdI = _mm256_add_pd(x.im[1], x.im[3]);
   y.re[0] = _mm256_add_pd(apcR, bpdR);
   y.im[0] = _mm256_add_pd(apcI, bpdI);
-  y.re[1] = _mm256_add_pd(amcR, bmdI);
-  y.im[1] = _mm256_sub_pd(amcI, bmdR);
   y.re[2] = _mm256_sub_pd(apcR, bpdR);
   y.im[2] = _mm256_sub_pd(apcI, bpdI);
+  const __m256d amcR = _mm256_sub_pd(x.re[0], x.re[2]), bmdI = _mm256_sub_pd(x.im[1], x.im[3]);
+  const __m256d amcI = _mm256_sub_pd(x.im[0], x.im[2]), bmdR = _mm256_sub_pd(x.re[1], x.re[3]);
+  y.re[1] = _mm256_add_pd(amcR, bmdI);
+  y.im[1] = _mm256_sub_pd(amcI, bmdR);
   y.re[3] = _mm256_sub_pd(amcR, bmdI);
   y.im[3] = _mm256_add_pd(amcI, bmdR);
 }
