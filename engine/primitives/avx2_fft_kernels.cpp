@@ -95,11 +95,14 @@ inline void Transpose(const __m256d r[4], __m256d c[4]) {
 }
 
 // Four interleaved complex values into their real and imaginary parts.
+// Values 0 and 2 are loaded into one register, 1 and 3 into another, by
+// 128-bit halves, so that an unpack within the halves puts the parts in
+// order: no shuffle across the halves, which costs more than the loads.
 inline void Deinterleave(const double* z, __m256d* re, __m256d* im) {
-  const __m256d v0 = _mm256_loadu_pd(z);
-  const __m256d v1 = _mm256_loadu_pd(z + 4);
-  *re = _mm256_permute4x64_pd(_mm256_unpacklo_pd(v0, v1), 0xD8);
-  *im = _mm256_permute4x64_pd(_mm256_unpackhi_pd(v0, v1), 0xD8);
+  const __m256d v02 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(z)), _mm_loadu_pd(z + 4), 1);
+  const __m256d v13 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(z + 2)), _mm_loadu_pd(z + 6), 1);
+  *re = _mm256_unpacklo_pd(v02, v13);
+  *im = _mm256_unpackhi_pd(v02, v13);
 }
 
 // Four real and imaginary parts stored as eight interleaved doubles.
@@ -118,7 +121,16 @@ inline void StoreInterleavedReversed(double* dst, __m256d re, __m256d im) {
   _mm256_storeu_pd(dst + 4, _mm256_permute2f128_pd(hi, lo, 0x20));
 }
 
-inline __m256d Reverse(__m256d v) { return _mm256_permute4x64_pd(v, 0x1B); }
+// Lanes in reverse order. On x86_64 a swap of the halves and one within them
+// runs faster than the single shuffle across them; with the eight registers
+// of i386 the single shuffle does.
+inline __m256d Reverse(__m256d v) {
+#if defined(__x86_64__)
+  return _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 5);
+#else
+  return _mm256_permute4x64_pd(v, 0x1B);
+#endif
+}
 
 // Bins k..k+3 from Z[k..k+3] (zk) and their mirrors Z[M-k..M-k-3] (zj, lane
 // l holding Z[M-k-l]): SplitPair on four lanes.
