@@ -233,10 +233,11 @@ inline int GroupsOfP(const double* const* inR, const double* const* inI, double*
 }
 
 // The blocks of four groups of Radix16First; a non-zero M4 fixes m4 at
-// compile time, so that every load has a fixed offset.
+// compile time, so that every load has a fixed offset, and then the
+// twiddles come from blocks (FillFirstPassBlocks).
 template <int M4>
 int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, int m4Arg, const double* tw1,
-                       const double* tw2) {
+                       const double* tw2, const double* blocks) {
   const int m4 = M4 > 0 ? M4 : m4Arg;
   const int m = 4 * m4;
   int p = 0;
@@ -248,19 +249,22 @@ int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, i
   const bool wholeBlock = out.shift >= 6;
   for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
     const int block = LayoutIndex(16 * p, out);
+    const double* bw = M4 > 0 ? blocks + 30 * p : nullptr;  // this block's twiddles
     __m256d vR[16], vI[16];  // 4c + j: butterfly c's results r = 0..3 of group p + j
     for (int c = 0; c < 4; ++c) {
       Quad x, y;
       for (int k = 0; k < 4; ++k) Deinterleave(z + 2 * (p + (4 * k + c) * m4), &x.re[k], &x.im[k]);
       __m256d w[6];
-      for (int t = 0; t < 6; ++t) w[t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
+      for (int t = 0; t < 6; ++t) {
+        w[t] = _mm256_loadu_pd(M4 > 0 ? bw + 24 * c + 4 * t : tw1 + t * m + p + c * m4);
+      }
       Butterfly(x, w, y);
       Transpose(y.re, vR + 4 * c);
       Transpose(y.im, vI + 4 * c);
     }
     for (int j = 0; j < 4; ++j) {
       __m256d w2[6];
-      for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(tw2 + t * m4 + p + j);
+      for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(M4 > 0 ? bw + 96 + 6 * j + t : tw2 + t * m4 + p + j);
       Quad x, y;
       for (int c = 0; c < 4; ++c) {
         x.re[c] = vR[4 * c + j];
@@ -287,9 +291,10 @@ int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, i
 }
 
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
-                  const double* tw2) {
-  const int done = m4 == 256 && out.shift >= 6 ? Radix16FirstBlocks<256>(z, yr, yi, out, m4, tw1, tw2)
-                                                : Radix16FirstBlocks<0>(z, yr, yi, out, m4, tw1, tw2);
+                  const double* tw2, const double* blocks) {
+  const int done = m4 == 256 && out.shift >= 6 && blocks != nullptr
+                       ? Radix16FirstBlocks<256>(z, yr, yi, out, m4, tw1, tw2, blocks)
+                       : Radix16FirstBlocks<0>(z, yr, yi, out, m4, tw1, tw2, nullptr);
   plain::Radix16FirstFrom(done, z, yr, yi, out, m4, tw1, tw2);
 }
 
@@ -505,12 +510,13 @@ inline void LastGroupFixed(const double* xr, const double* xi, int q, const __m2
 }
 
 // The column pairs of Radix16LastSplit when s = S and input j lies at
-// x + j InStep: every address a fixed offset from the column.
+// x + j InStep: every address a fixed offset from the column, the split
+// twiddles read in order from blocks (FillSplitBlocks).
 template <int S, int InStep>
-void LastSplitPairsFixed(const double* xr, const double* xi, const __m256d* w1, double* dst, const double* wr,
-                         const double* wi, __m256d h) {
+void LastSplitPairsFixed(const double* xr, const double* xi, const __m256d* w1, double* dst, const double* blocks,
+                         __m256d h) {
   constexpr int m = 16 * S;
-  for (int a = 1; a + 3 <= S / 2; a += 4) {
+  for (int a = 1; a + 3 <= S / 2; a += 4, blocks += 128) {
     const int b = S - a - 3;
     __m256d aR[16], aI[16], bR[16], bI[16];
     LastGroupFixed<InStep>(xr, xi, a, w1, aR, aI);
@@ -518,18 +524,19 @@ void LastSplitPairsFixed(const double* xr, const double* xi, const __m256d* w1, 
 #pragma GCC unroll 8
     for (int o = 0; o < 8; ++o) {
       const int ka = S * o + a, kb = S * o + b;
-      SplitLanes(aR[o], aI[o], Reverse(bR[15 - o]), Reverse(bI[15 - o]), wr + ka, wi + ka, h, dst + 2 * ka - 1,
+      const double* w = blocks + 16 * o;
+      SplitLanes(aR[o], aI[o], Reverse(bR[15 - o]), Reverse(bI[15 - o]), w, w + 4, h, dst + 2 * ka - 1,
                  dst + 2 * (m - ka - 3) - 1);
-      SplitLanes(bR[o], bI[o], Reverse(aR[15 - o]), Reverse(aI[15 - o]), wr + kb, wi + kb, h, dst + 2 * kb - 1,
+      SplitLanes(bR[o], bI[o], Reverse(aR[15 - o]), Reverse(aI[15 - o]), w + 8, w + 12, h, dst + 2 * kb - 1,
                  dst + 2 * (m - kb - 3) - 1);
     }
   }
 }
 
 void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
-                      const double* wr, const double* wi, double half) {
+                      const double* wr, const double* wi, double half, const double* blocks) {
   if (s % 8 != 0) {
-    plain::Radix16LastSplit(xr, xi, in, s, tw1, dst, wr, wi, half);
+    plain::Radix16LastSplit(xr, xi, in, s, tw1, dst, wr, wi, half, nullptr);
     return;
   }
   double ws1[24];
@@ -542,8 +549,8 @@ void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, c
   LastSplitColumnZero(inR, inI, s, ws1, dst, wr, wi, half);
   const int m = 16 * s;
   const __m256d h = _mm256_set1_pd(half);
-  if (s == 256 && Is(in, kLayout4096)) {
-    LastSplitPairsFixed<256, 264>(xr, xi, w1, dst, wr, wi, h);
+  if (s == 256 && Is(in, kLayout4096) && blocks != nullptr) {
+    LastSplitPairsFixed<256, 264>(xr, xi, w1, dst, blocks, h);
     return;
   }
   // Columns a..a+3 and their mirrors b..b+3, b = s - a - 3, lane l of one

@@ -31,6 +31,7 @@ constexpr int kImagGap = 16;       // doubles between the halves of an area
 constexpr int kSegmentPad = 8;     // doubles after each sixteenth of a large area
 constexpr int kPaddedFrom = 64;    // complex points from which sixteenths are padded
 constexpr int kSegments = 16;
+constexpr std::size_t kBlockedM = 4096;  // the 8192-point transform
 
 int Log2(std::size_t v) {
   int bits = 0;
@@ -75,6 +76,12 @@ struct FftSpecReal {
   const double* stageTwiddles[kMaxRadix4Stages];  // six arrays of m values per stage
   const double* splitRe;  // Re W^k, k = 0..M/2, W = e^(-2 pi i / N)
   const double* splitIm;
+  // The first pass's and the split's twiddles again in block order, for
+  // M = kBlockedM only (null otherwise): the vector variant runs that size's
+  // passes at fixed offsets, where the twiddles of the sixteen strided
+  // inputs would otherwise crowd a few cache sets.
+  const double* firstBlocks;
+  const double* splitBlocks;
 };
 
 namespace {
@@ -168,7 +175,8 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
     stage = 1;
     s = 4;
   } else {
-    k.radix16First(input, out.re, out.im, out.layout, m / 16, spec->stageTwiddles[0], spec->stageTwiddles[1]);
+    k.radix16First(input, out.re, out.im, out.layout, m / 16, spec->stageTwiddles[0], spec->stageTwiddles[1],
+                   spec->firstBlocks);
     stage = 2;
     s = 16;
   }
@@ -187,7 +195,7 @@ void Transform(const double* src, double* dst, const FftSpecReal* spec, double* 
   const double scale = spec->scale;
   if (fused) {
     k.radix16LastSplit(out.re, out.im, out.layout, s, spec->stageTwiddles[stage], dst, spec->splitRe, spec->splitIm,
-                       0.5 * scale);
+                       0.5 * scale, spec->splitBlocks);
     return;
   }
   const Area& z = areas[0];
@@ -231,8 +239,12 @@ int FftInitReal(FftSpecReal** out, int order, int flag, int hint) {
   const bool radix2Last = m != 0 && (order - 1) % 2 == 1;
   const std::size_t stageDoubles = m != 0 ? StageTwiddleCount(m) : 0;
   const std::size_t splitDoubles = m != 0 ? m / 2 + 1 : 0;
+  const bool blocked = m == kBlockedM;
+  const int m4 = static_cast<int>(m / 16), lastStride = static_cast<int>(m / 16);
+  const std::size_t blockDoubles =
+      blocked ? static_cast<std::size_t>(FirstPassBlockDoubles(m4) + SplitBlockDoubles(lastStride)) : 0;
   const std::size_t header = AlignUp(sizeof(FftSpecReal));
-  const std::size_t bytes = header + (stageDoubles + 2 * splitDoubles) * sizeof(double);
+  const std::size_t bytes = header + (stageDoubles + 2 * splitDoubles + blockDoubles) * sizeof(double);
 
   void* block = std::malloc(bytes);
   if (block == nullptr) return kStatusNoMemory;
@@ -260,6 +272,16 @@ int FftInitReal(FftSpecReal** out, int order, int flag, int hint) {
     for (std::size_t k = 0; k < splitDoubles; ++k) Twiddle(static_cast<std::int64_t>(k), n, &re[k], &im[k]);
     spec->splitRe = re;
     spec->splitIm = im;
+    table += 2 * splitDoubles;
+  }
+  if (blocked) {
+    // M = 4096: the first pass is a radix-16 one of m4 = M / 16 and the last
+    // the fused one of stride M / 16.
+    FillFirstPassBlocks(spec->stageTwiddles[0], spec->stageTwiddles[1], m4, table);
+    spec->firstBlocks = table;
+    table += FirstPassBlockDoubles(m4);
+    FillSplitBlocks(spec->splitRe, spec->splitIm, lastStride, table);
+    spec->splitBlocks = table;
   }
   *out = spec;
   return kStatusOk;

@@ -1,6 +1,7 @@
 #include "engine/primitives/fft_tables.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace trivo {
 
@@ -38,6 +39,31 @@ void Twiddle(std::int64_t k, std::int64_t n, double* re, double* im) {
   }
   *re = cosA;
   *im = -sinA;
+}
+
+void FillFirstPassBlocks(const double* tw1, const double* tw2, int m4, double* blocks) {
+  for (int p = 0; p < m4; p += 4) {
+    for (int c = 0; c < 4; ++c) {
+      for (int t = 0; t < 6; ++t) {
+        for (int l = 0; l < 4; ++l) *blocks++ = tw1[t * 4 * m4 + p + c * m4 + l];
+      }
+    }
+    for (int j = 0; j < 4; ++j) {
+      for (int t = 0; t < 6; ++t) *blocks++ = tw2[t * m4 + p + j];
+    }
+  }
+}
+
+void FillSplitBlocks(const double* wr, const double* wi, int s, double* blocks) {
+  for (int a = 1; a + 3 <= s / 2; a += 4) {
+    const int b = s - a - 3;
+    for (int o = 0; o < 8; ++o) {
+      for (const int k : {s * o + a, s * o + b}) {
+        for (int l = 0; l < 4; ++l) *blocks++ = wr[k + l];
+        for (int l = 0; l < 4; ++l) *blocks++ = wi[k + l];
+      }
+    }
+  }
 }
 
 }  // namespace trivo

@@ -29,7 +29,7 @@ void Radix4FirstFrom(int first, const double* z, double* yr, double* yi, FftLayo
 }
 
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
-                  const double* tw2) {
+                  const double* tw2, const double* /*blocks*/) {
   Radix16FirstFrom(0, z, yr, yi, out, m4, tw1, tw2);
 }
 
@@ -96,7 +96,7 @@ void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, in
 }
 
 void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
-                      const double* wr, const double* wi, double half) {
+                      const double* wr, const double* wi, double half, const double* /*blocks*/) {
   double w1[24];
   Radix16Twiddles(tw1, nullptr, 1, 0, w1, nullptr);
   const double* inR[16];

@@ -16,7 +16,7 @@ void IirFilter(double* srcDst, int len, int order, const double* b, const double
 
 void Radix4First(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles);
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
-                  const double* tw2);
+                  const double* tw2, const double* blocks);
 // The same first passes from group `first` on: the vector variants' remainders.
 void Radix4FirstFrom(int first, const double* z, double* yr, double* yi, FftLayout out, int m,
                      const double* twiddles);
@@ -28,7 +28,7 @@ void Radix2Last(const double* xr, const double* xi, FftLayout in, double* yr, do
 void SplitReal(const double* zr, const double* zi, FftLayout in, double* dst, int halfM, const double* wr,
                const double* wi, double half);
 void Radix16LastSplit(const double* xr, const double* xi, FftLayout in, int s, const double* tw1, double* dst,
-                      const double* wr, const double* wi, double half);
+                      const double* wr, const double* wi, double half, const double* blocks);
 
 }  // namespace plain
 }  // namespace trivo

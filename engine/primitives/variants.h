@@ -41,9 +41,10 @@ struct FftKernels {
   // First radix-4 stage (stride 1): reads M = 4m interleaved complex values z.
   void (*radix4First)(const double* z, double* yr, double* yi, FftLayout out, int m, const double* twiddles);
   // First two radix-4 stages (strides 1 and 4) of M = 16 m4 interleaved
-  // complex values z.
+  // complex values z. blocks is null or holds the same twiddles in block
+  // order (FillFirstPassBlocks), which a variant may read instead.
   void (*radix16First)(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
-                       const double* tw2);
+                       const double* tw2, const double* blocks);
   // Two radix-4 stages of strides s and 4s on split arrays, M = 16 s m4.
   void (*radix16)(const double* xr, const double* xi, FftLayout in, double* yr, double* yi, FftLayout out,
                   int m4, int s, const double* tw1, const double* tw2);
@@ -58,9 +59,10 @@ struct FftKernels {
   // The last radix-16 pass (m4 = 1, stride s = M / 16, s even) and the split
   // in one sweep: writes all 2M packed doubles of dst, bins 0, M / 2 and M
   // included, as radix16 into an array and splitReal would with the scale
-  // 2 half.
+  // 2 half. blocks is null or holds wr and wi in block order
+  // (FillSplitBlocks), which a variant may read instead.
   void (*radix16LastSplit)(const double* xr, const double* xi, FftLayout in, int s, const double* tw1,
-                           double* dst, const double* wr, const double* wi, double half);
+                           double* dst, const double* wr, const double* wi, double half, const double* blocks);
 };
 
 struct PrimitiveKernels {

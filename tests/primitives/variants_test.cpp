@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/primitives/fft_layout.h"
+#include "engine/primitives/fft_tables.h"
 #include "engine/primitives/variants.h"
 #include "support/guarded.h"
 
@@ -101,7 +102,8 @@ TEST(Variants, FftFirstPassesMatchPlainBytes) {
       const std::vector<double> tw2 = PseudoRandom(6 * static_cast<std::size_t>(size), 9u);
       ExpectSameOutputs("radix16First", size, PaddedLength(16 * size, out), 2,
                         [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
-                          k.fft.radix16First(z.data(), y[0].data(), y[1].data(), out, size, tw1.data(), tw2.data());
+                          k.fft.radix16First(z.data(), y[0].data(), y[1].data(), out, size, tw1.data(), tw2.data(),
+                                             nullptr);
                         });
     }
   }
@@ -162,24 +164,34 @@ TEST(Variants, FftLastStageAndSplitMatchPlainBytes) {
 }
 
 // The passes of the 8192-point transform (M = 4096 in sixteen segments of
-// 256 values, 264 apart), which the vector variant runs at fixed offsets.
+// 256 values, 264 apart), which the vector variant runs at fixed offsets,
+// with its twiddles in block order and without.
 TEST(Variants, FftPassesOf8192PointsMatchPlainBytes) {
   if (Avx2OrSkip() == nullptr) GTEST_SKIP() << "no AVX2 here";
   const FftLayout area = {8, 264};
   const std::size_t padded = PaddedLength(4096, area);
   const std::vector<double> z = PseudoRandom(8192, 40u);
   const std::vector<double> tw1 = PseudoRandom(6 * 1024, 41u), tw2 = PseudoRandom(6 * 256, 42u);
-  ExpectSameOutputs("radix16First", 256, padded, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
-    k.fft.radix16First(z.data(), y[0].data(), y[1].data(), area, 256, tw1.data(), tw2.data());
-  });
   const std::vector<double> xr = PseudoRandom(padded, 43u), xi = PseudoRandom(padded, 44u);
-  ExpectSameOutputs("radix16", 16, padded, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
-    k.fft.radix16(xr.data(), xi.data(), area, y[0].data(), y[1].data(), area, 16, 16, tw1.data(), tw2.data());
-  });
   const std::vector<double> wr = PseudoRandom(2049, 45u), wi = PseudoRandom(2049, 46u);
-  ExpectSameOutputs("radix16LastSplit", 256, 8192, 1, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
-    k.fft.radix16LastSplit(xr.data(), xi.data(), area, 256, tw1.data(), y[0].data(), wr.data(), wi.data(), 0.5);
-  });
+  std::vector<double> firstBlocks(trivo::FirstPassBlockDoubles(256)), splitBlocks(trivo::SplitBlockDoubles(256));
+  trivo::FillFirstPassBlocks(tw1.data(), tw2.data(), 256, firstBlocks.data());
+  trivo::FillSplitBlocks(wr.data(), wi.data(), 256, splitBlocks.data());
+  for (const bool blocked : {true, false}) {
+    const double* first = blocked ? firstBlocks.data() : nullptr;
+    const double* split = blocked ? splitBlocks.data() : nullptr;
+    ExpectSameOutputs("radix16First", blocked, padded, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+      k.fft.radix16First(z.data(), y[0].data(), y[1].data(), area, 256, tw1.data(), tw2.data(), first);
+    });
+    ExpectSameOutputs("radix16", blocked, padded, 2, [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+      k.fft.radix16(xr.data(), xi.data(), area, y[0].data(), y[1].data(), area, 16, 16, tw1.data(), tw2.data());
+    });
+    ExpectSameOutputs("radix16LastSplit", blocked, 8192, 1,
+                      [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
+                        k.fft.radix16LastSplit(xr.data(), xi.data(), area, 256, tw1.data(), y[0].data(), wr.data(),
+                                               wi.data(), 0.5, split);
+                      });
+  }
 }
 
 // Strides of the fused last pass and the layouts it may read: flat storage,
@@ -222,7 +234,7 @@ TEST(Variants, FftFusedLastPassEqualsLastPassThenSplit) {
     want[n] = -zi[n / 2] * scale;
 
     GuardedArray got(2 * n);
-    k.radix16LastSplit(xr.data(), xi.data(), c.in, c.s, tw1.data(), got.data(), wr.data(), wi.data(), half);
+    k.radix16LastSplit(xr.data(), xi.data(), c.in, c.s, tw1.data(), got.data(), wr.data(), wi.data(), half, nullptr);
     EXPECT_TRUE(got.GuardsIntact()) << "s " << c.s;
     EXPECT_TRUE(SameBytes(got.data(), want.data(), 2 * n)) << "s " << c.s << " stride " << c.in.stride;
   }
@@ -239,7 +251,7 @@ TEST(Variants, FftFusedLastPassMatchesPlainBytes) {
     ExpectSameOutputs("radix16LastSplit", c.s * 1000 + c.in.stride, 2 * n, 1,
                       [&](const PrimitiveKernels& k, std::vector<GuardedArray>& y) {
                         k.fft.radix16LastSplit(xr.data(), xi.data(), c.in, c.s, tw1.data(), y[0].data(), wr.data(),
-                                               wi.data(), 0.25);
+                                               wi.data(), 0.25, nullptr);
                       });
   }
 }
