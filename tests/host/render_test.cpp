@@ -17,23 +17,11 @@ std::int32_t Seen(HostSession& session, std::int32_t what) {
   return value;
 }
 
-// Multiples of 1/16 inside full scale: times 1/8 .. 4/8 they stay multiples
-// of 1/128, exact even on an 8-bit pin.
-StereoSignal Steps(std::size_t length) {
-  StereoSignal s;
-  s.sampleRate = 48000;
-  for (std::size_t i = 0; i < length; ++i) {
-    s.left.push_back(static_cast<double>(static_cast<int>(i % 31) - 15) / 16.0);
-    s.right.push_back(static_cast<double>(static_cast<int>((i * 7) % 29) - 14) / 16.0);
-  }
-  return s;
-}
-
 TEST(Render, EveryPinFormatCarriesTheSamplesExactly) {
   const PinSampleFormat formats[] = {PinSampleFormat::kFloat64, PinSampleFormat::kFloat32,
                                      PinSampleFormat::kInt32, PinSampleFormat::kInt16,
                                      PinSampleFormat::kInt8};
-  const StereoSignal input = Steps(1037);
+  const StereoSignal input = testing::StepSignal(1037);
   for (PinSampleFormat format : formats) {
     SessionConfig config;
     config.blockSize = 100;
@@ -86,7 +74,7 @@ TEST(Render, PinFormatChangesFromTheEffectAreFollowed) {
   // Rendering starts again: the host reports its own block size once more.
   std::array<std::vector<double>, 8> outputs;
   std::string error;
-  const StereoSignal input = Steps(200);
+  const StereoSignal input = testing::StepSignal(200);
   ASSERT_TRUE(RenderSignal(s, input, &outputs, nullptr, &error)) << error;
   EXPECT_EQ(Seen(s, fake::kOversizedBlocks), 0);
   EXPECT_EQ(outputs[6][3], input.right[3] * fake::OutputFactor(6));

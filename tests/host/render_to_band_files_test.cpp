@@ -17,18 +17,6 @@
 namespace trivo {
 namespace {
 
-// Multiples of 1/16 inside full scale: times 1/8 .. 4/8 they stay multiples
-// of 1/128, which every file format holds exactly.
-StereoSignal Steps(std::size_t length) {
-  StereoSignal s;
-  s.sampleRate = 48000;
-  for (std::size_t i = 0; i < length; ++i) {
-    s.left.push_back(static_cast<double>(static_cast<int>(i % 31) - 15) / 16.0);
-    s.right.push_back(static_cast<double>(static_cast<int>((i * 7) % 29) - 14) / 16.0);
-  }
-  return s;
-}
-
 // Renders the input into DIR; with switchAt > 0 the effect turns every pin
 // to 16-bit integers (and 40-sample blocks) once that many frames are done.
 void RenderInto(const std::string& directory, const StereoSignal& input, PinSampleFormat pins,
@@ -70,7 +58,7 @@ void RenderInto(const std::string& directory, const StereoSignal& input, PinSamp
 }
 
 TEST(RenderToBandFiles, EveryPinAndFileFormatHoldsTheSamplesExactly) {
-  const StereoSignal input = Steps(3 * 32768 + 777);
+  const StereoSignal input = testing::StepSignal(3 * 32768 + 777);
   const PinSampleFormat pins[] = {PinSampleFormat::kFloat64, PinSampleFormat::kFloat32,
                                   PinSampleFormat::kInt16};
   const OutputSampleFormat files[] = {OutputSampleFormat::kFloat64, OutputSampleFormat::kFloat32,
@@ -90,7 +78,7 @@ TEST(RenderToBandFiles, EveryPinAndFileFormatHoldsTheSamplesExactly) {
 }
 
 TEST(RenderToBandFiles, PinsTurningToIntegersMidRenderKeepEveryFrame) {
-  const StereoSignal input = Steps(2 * 32768 + 123);
+  const StereoSignal input = testing::StepSignal(2 * 32768 + 123);
   for (std::int64_t switchAt : {std::int64_t{512}, std::int64_t{20000}, std::int64_t{40000}}) {
     SCOPED_TRACE(switchAt);
     testing::ScratchDirectory scratch;

@@ -90,6 +90,16 @@ void WriteSound(const std::string& path, int sampleRate, int channels,
   sf_close(file);
 }
 
+StereoSignal StepSignal(std::size_t length) {
+  StereoSignal s;
+  s.sampleRate = 48000;
+  for (std::size_t i = 0; i < length; ++i) {
+    s.left.push_back(static_cast<double>(static_cast<int>(i % 31) - 15) / 16.0);
+    s.right.push_back(static_cast<double>(static_cast<int>((i * 7) % 29) - 14) / 16.0);
+  }
+  return s;
+}
+
 std::vector<double> ReadSound(const std::string& path, int* sampleRate, int* channels) {
   SF_INFO info = {};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);

@@ -11,6 +11,7 @@
 
 #include "host/effect_library.h"
 #include "host/host_session.h"
+#include "host/stereo_signal.h"
 #include "tests/support/files/scratch_directory.h"
 
 namespace trivo::testing {
@@ -41,6 +42,12 @@ pid_t SpawnOrvane(const std::vector<std::string>& arguments, const std::string& 
 // environment variables named in `unset` are removed for it.
 ProgramRun RunOrvane(const std::vector<std::string>& arguments,
                      const std::vector<std::string>& unset = {});
+
+// A stereo signal at 48 kHz of multiples of 1/16 inside full scale (left:
+// a 31-step ramp, right: steps of 7/16 folded into 29): times the fake
+// effect's factors 1/8 .. 4/8 they stay multiples of 1/128, exact on every
+// pin and in every file format.
+StereoSignal StepSignal(std::size_t length);
 
 // The fake effect library and one session on it.
 struct FakeSession {
