@@ -23,6 +23,7 @@
 //   build/x86_64-release/bench/bench_redesign_parts
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/band_chain.h"
@@ -79,6 +80,11 @@ class RedesignScene {
     for (const FadingBand& f : fading_) sum += f.band->design.warmStartLength;
     return sum;
   }
+  int LongestWarmStart() const {
+    int most = 0;
+    for (const FadingBand& f : fading_) most = std::max(most, static_cast<int>(f.band->design.warmStartLength));
+    return most;
+  }
 
   SteepProcessRig& rig() { return rig_; }
   std::vector<FadingBand>& fading() { return fading_; }
@@ -109,6 +115,7 @@ void BM_RedesignWarmStarts(benchmark::State& state) {
   scene.rig().buffers().bandKernel = kernels[v];
   state.SetLabel(kernels[v]->name);
   state.counters["samples_run"] = scene.WarmStartSamples();
+  state.counters["longest"] = scene.LongestWarmStart();
   for (auto _ : state) {
     scene.Restore();
     WarmStartBands(scene.fading().data(), static_cast<int>(scene.fading().size()), scene.rig().buffers());
