@@ -26,6 +26,9 @@ using trivo_test::ScreenRegion;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kEditorWidth = 513;
+constexpr int kEditorHeight = 365;
+// Where the band controls start, below the response graph.
+constexpr int kControlsTop = 190;
 
 // The stored state: 760 bytes of display toggles, selected preset, presets
 // and delay units, then per channel four bands of 52 bytes (low, high and
@@ -90,6 +93,10 @@ class EditorOnX : public EditorOnXTest {
     StartEditor(kRealEffectPath, args);
     const Bmp24 background(kEditorBackgroundBmp);
     ASSERT_TRUE(WaitForEditorPixel(3, 100, background.At(3, 100))) << "the editor is shown";
+    // The band controls below the graph, painted in full before a test
+    // takes its "before" pictures.
+    ASSERT_TRUE(WaitForSettledClient(0, kControlsTop, kEditorWidth, kEditorHeight - kControlsTop))
+        << "the editor's controls are painted";
   }
   // Closes the editor with its close box; the state the effect held then.
   std::vector<char> CloseAndReadState() {

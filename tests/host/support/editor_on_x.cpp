@@ -3,6 +3,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <utility>
+
 #include "support/host_test_support.h"
 
 namespace trivo::testing {
@@ -49,6 +52,22 @@ bool EditorOnXTest::WaitForClientRegion(int x, int y, const trivo_test::ScreenRe
 
 bool EditorOnXTest::WaitForClientChange(int x, int y, const trivo_test::ScreenRegion& before) {
   return trivo_test::WaitUntil([&] { return ClientRegion(x, y, before.width, before.height) != before; });
+}
+
+bool EditorOnXTest::WaitForSettledClient(int x, int y, int width, int height) {
+  constexpr auto kSettled = std::chrono::milliseconds(250);
+  trivo_test::ScreenRegion last = ClientRegion(x, y, width, height);
+  auto since = std::chrono::steady_clock::now();
+  return trivo_test::WaitUntil([&] {
+    trivo_test::ScreenRegion now = ClientRegion(x, y, width, height);
+    const auto at = std::chrono::steady_clock::now();
+    if (now != last) {
+      last = std::move(now);
+      since = at;
+      return false;
+    }
+    return at - since >= kSettled;
+  });
 }
 
 void EditorOnXTest::Xdotool(const std::vector<std::string>& args) {

@@ -37,6 +37,10 @@ class EditorOnXTest : public ::testing::Test {
   // WaitForClientChange, anything but `before`) within the guard.
   bool WaitForClientRegion(int x, int y, const trivo_test::ScreenRegion& wanted);
   bool WaitForClientChange(int x, int y, const trivo_test::ScreenRegion& before);
+  // Whether the client rectangle comes to show the same pixels for a quarter
+  // of a second (the editor paints its controls after its background, and a
+  // loaded machine may show a frame in between) within the guard.
+  bool WaitForSettledClient(int x, int y, int width, int height);
   // xdotool with args; fails the test when it fails.
   void Xdotool(const std::vector<std::string>& args);
   // Moves the pointer to client (x, y) and clicks the left button.
