@@ -298,6 +298,28 @@ void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4
   plain::Radix16FirstFrom(done, z, yr, yi, out, m4, tw1, tw2);
 }
 
+// Layer one of the radix-16 groups of columns q..q+3 whose input j lies at
+// x + j InStep; butterfly c writes u[4c + r].
+template <int InStep>
+inline void LayerOneFixed(const double* xr, const double* xi, int q, const __m256d* w1, __m256d uR[16],
+                          __m256d uI[16]) {
+#pragma GCC unroll 4
+  for (int c = 0; c < 4; ++c) {
+    Quad x, y;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+      x.re[k] = _mm256_loadu_pd(xr + (4 * k + c) * InStep + q);
+      x.im[k] = _mm256_loadu_pd(xi + (4 * k + c) * InStep + q);
+    }
+    Butterfly(x, w1 + 6 * c, y);
+#pragma GCC unroll 4
+    for (int r = 0; r < 4; ++r) {
+      uR[4 * c + r] = y.re[r];
+      uI[4 * c + r] = y.im[r];
+    }
+  }
+}
+
 // Radix-16 groups of one p over columns q = 0, 4, .. < count where input j
 // lies at x + j InStep and output o at y + o OutStep: every address a fixed
 // offset from one running column.
@@ -306,21 +328,7 @@ void StridedGroups(const double* xr, const double* xi, double* yr, double* yi, i
                    const __m256d* w2) {
   for (int q = 0; q + 4 <= count; q += 4) {
     __m256d uR[16], uI[16];
-#pragma GCC unroll 4
-    for (int c = 0; c < 4; ++c) {
-      Quad x, y;
-#pragma GCC unroll 4
-      for (int k = 0; k < 4; ++k) {
-        x.re[k] = _mm256_loadu_pd(xr + (4 * k + c) * InStep + q);
-        x.im[k] = _mm256_loadu_pd(xi + (4 * k + c) * InStep + q);
-      }
-      Butterfly(x, w1 + 6 * c, y);
-#pragma GCC unroll 4
-      for (int r = 0; r < 4; ++r) {
-        uR[4 * c + r] = y.re[r];
-        uI[4 * c + r] = y.im[r];
-      }
-    }
+    LayerOneFixed<InStep>(xr, xi, q, w1, uR, uI);
 #pragma GCC unroll 4
     for (int r = 0; r < 4; ++r) {
       Quad y;
@@ -334,8 +342,8 @@ void StridedGroups(const double* xr, const double* xi, double* yr, double* yi, i
   }
 }
 
-// The layouts and strides of the 8192-point transform's middle pass:
-// sixteen segments of 256 values, 264 apart, at stride 16.
+// The layout of the 8192-point transform's work areas: sixteen segments of
+// 256 values, 264 apart.
 constexpr FftLayout kLayout4096 = {8, 264};
 
 bool Is(FftLayout a, FftLayout b) { return a.shift == b.shift && a.stride == b.stride; }
@@ -470,33 +478,12 @@ inline void LastGroupLanes(const double* const* inR, const double* const* inI, i
 
 }  // namespace
 
-// Layer one of the last pass's groups q..q+3 with input j at x + j InStep.
-template <int InStep>
-inline void LastLayerOneFixed(const double* xr, const double* xi, int q, const __m256d* w1, __m256d uR[16],
-                              __m256d uI[16]) {
-#pragma GCC unroll 4
-  for (int c = 0; c < 4; ++c) {
-    Quad x, y;
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) {
-      x.re[k] = _mm256_loadu_pd(xr + (4 * k + c) * InStep + q);
-      x.im[k] = _mm256_loadu_pd(xi + (4 * k + c) * InStep + q);
-    }
-    Butterfly(x, w1 + 6 * c, y);
-#pragma GCC unroll 4
-    for (int r = 0; r < 4; ++r) {
-      uR[4 * c + r] = y.re[r];
-      uI[4 * c + r] = y.im[r];
-    }
-  }
-}
-
 // All sixteen outputs of the last pass's groups q..q+3 (unit layer two).
 template <int InStep>
 inline void LastGroupFixed(const double* xr, const double* xi, int q, const __m256d* w1, __m256d yR[16],
                            __m256d yI[16]) {
   __m256d uR[16], uI[16];
-  LastLayerOneFixed<InStep>(xr, xi, q, w1, uR, uI);
+  LayerOneFixed<InStep>(xr, xi, q, w1, uR, uI);
 #pragma GCC unroll 4
   for (int r = 0; r < 4; ++r) {
     Quad y;
