@@ -175,32 +175,4 @@ double BandGainFactor(const BandSettings& band, double masterGainLinear) {
   return band.invertPhase == 1 ? -gain : gain;
 }
 
-void ApplyBandGain(BandSettings& band, double factor, int n) {
-  VecMulConstInPlace(factor, band.outputBlock, n);
-}
-
-void DelayBand(BandSettings& band, int n) {
-  const int d = band.delaySamples;
-  if (d <= 0 || band.delayLine == nullptr) return;
-  // The line is a ring whose oldest sample is at delayPosition: each sample
-  // of the block trades places with the oldest one, so a block costs n
-  // exchanges whatever the delay.
-  double* line = band.delayLine;
-  double* out = band.outputBlock;
-  int oldest = band.delayPosition;
-  if (oldest < 0 || oldest >= d) oldest = 0;
-  for (int done = 0; done < n;) {
-    const int run = std::min(n - done, d - oldest);
-    std::swap_ranges(out + done, out + done + run, line + oldest);
-    done += run;
-    oldest += run;
-    if (oldest == d) oldest = 0;
-  }
-  band.delayPosition = oldest;
-}
-
-void CaptureBand(BandSettings& band, double inverseFullScale, int n) {
-  band.capture.Append(band.outputBlock, inverseFullScale, n);
-}
-
 }  // namespace trivo

@@ -1,14 +1,7 @@
-// The steps one band's block goes through inside Process, each one vector
-// primitive over the n samples of the block (0 < n <= block length).
-//
-//   bypass:  outputBlock = input
-//   silent:  outputBlock = 0              (mute, muteAll or band inactive)
-//   else:    outputBlock = filter(input)  (crossfaded from the previous design
-//                                          after a redesign)
-//            outputBlock *= +-master x band gain
-//            outputBlock  = delayed by delaySamples across blocks
-//   always, while the spectrum is wanted:
-//            history <- outputBlock / fullScale
+// The filter step of one band's block inside Process (0 < n <= block
+// length): outputBlock = filter(input), crossfaded from the previous design
+// after a redesign. Gain, delay, capture and the pin follow in one pass
+// (engine/band_output.h).
 //
 // [audio thread] No allocation, no lock.
 #pragma once
@@ -68,16 +61,5 @@ void FilterBandsTogether(const SteadyBand* steady, int steadyCount, const Fading
 
 // The band's factor: masterGain x gain, negated when invertPhase is 1.
 double BandGainFactor(const BandSettings& band, double masterGainLinear);
-
-// outputBlock *= factor.
-void ApplyBandGain(BandSettings& band, double factor, int n);
-
-// Delays outputBlock by delaySamples across block boundaries through the
-// band's delay line, in n steps whatever the delay.
-void DelayBand(BandSettings& band, int n);
-
-// Appends outputBlock x inverseFullScale to the band's spectrum history and
-// publishes it to the analyser.
-void CaptureBand(BandSettings& band, double inverseFullScale, int n);
 
 }  // namespace trivo

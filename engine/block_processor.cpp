@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/band_chain.h"
+#include "engine/band_output.h"
 #include "engine/crossfade.h"
 #include "engine/denormal_guard.h"
 #include "engine/filter_memory_check.h"
@@ -149,33 +150,34 @@ void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSe
   }
 }
 
+// The band's block from its filter output (or the input, or silence) through
+// gain, delay and capture to its pin: samples [offset, offset + n) of the pin,
+// as far as its own count reaches.
 void ProcessBand(const BandSwitches& switches, BandSettings& band, const double* input, double inverseFullScale,
-                 bool capture, int n) {
+                 bool capture, const SampleBlock& pin, int offset, int n) {
+  BandOutput output{band.outputBlock, 1.0, nullptr, 0, &band.delayPosition, capture ? &band.capture : nullptr,
+                    inverseFullScale, nullptr, pin.formatFlags, 0, band.outputBlock};
   if (switches.bypass) {
-    VecMulConst(input, 1.0, band.outputBlock, n);
+    output.source = input;
   } else if (switches.silent) {
     // The filter memories and a pending crossfade wait for the band's return.
-    VecSet(0.0, band.outputBlock, n);
+    output.factor = 0.0;
   } else {
     // The filter ran before, with the channel's other bands (FilterSoundingBands).
     // A decayed tail is cleared, so that silence in gives exact zeros out.
     ClearDecayedFilterMemories(band.design, kDecayedLevel / inverseFullScale);
-    ApplyBandGain(band, switches.factor, n);
-    DelayBand(band, n);
+    output.factor = switches.factor;
+    if (band.delaySamples > 0 && band.delayLine != nullptr) {
+      output.line = band.delayLine;
+      output.lineLength = band.delaySamples;
+    }
   }
-  if (capture) CaptureBand(band, inverseFullScale, n);
-}
-
-// Samples [offset, offset + n) of the channel's four output pins, as far as
-// each pin's own count reaches.
-void WriteChannelOutputs(const ChannelSettings& channel, const SampleBlock* pins, int offset, int n) {
-  for (int b = 0; b < kBandCount; ++b) {
-    const SampleBlock& pin = pins[b];
-    if (pin.data == nullptr) continue;
-    const int count = std::min(n, PinCount(pin) - offset);
-    if (count <= 0) continue;
-    WritePinSamples(channel.bands[b].outputBlock, count, pin.formatFlags, OutputAt(pin, offset));
+  const int count = std::min(n, PinCount(pin) - offset);
+  if (pin.data != nullptr && count > 0) {
+    output.pin = OutputAt(pin, offset);
+    output.pinCount = count;
   }
+  EmitBand(output, n);
 }
 
 // An output pin that reaches past its channel's input gets silence there,
@@ -252,11 +254,13 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
         ReadChannelInput(inputs[c], offset, buffers.inputBlock, n[c]);
         FilterSoundingBands(switches, settings, buffers, inputBlocks, n, c, c);
       }
-      for (int b = 0; b < kBandCount; ++b) ProcessBand(switches[c][b], channel.bands[b], input, inverseFullScale, capture, n[c]);
-      AppendInput(buffers.inputHistory[c], input, n[c]);
       // The left pins of a piece are complete before the right input is read
       // or, when they share no memory, before the right pins are written.
-      WriteChannelOutputs(channel, outputs + kBandCount * c, offset, n[c]);
+      for (int b = 0; b < kBandCount; ++b) {
+        ProcessBand(switches[c][b], channel.bands[b], input, inverseFullScale, capture, outputs[kBandCount * c + b],
+                    offset, n[c]);
+      }
+      AppendInput(buffers.inputHistory[c], input, n[c]);
     }
   }
   for (int c = 0; c < kChannelCount; ++c) SilenceBeyondInput(outputs + kBandCount * c, counts[c]);

@@ -1,24 +1,26 @@
 // A band's history of its last kSpectrumHistoryLength output samples, oldest
 // first, scaled so that full scale reads 1.0, handed from Process to the
-// spectrum analyser without a lock: a triple buffer of rings.
+// spectrum analyser without a lock.
 //
-//   Process:  spare ring += the samples it missed since it was last written
-//             (copied from the last published ring) + the new block, both at
-//             their places in the ring: O(n) per block, amortised over the
-//             reader's takes (a take costs Process one catch-up of what that
-//             ring missed, at most one history)
-//             swap spare into the hand-over slot (one atomic exchange), marked
-//             fresh; the slot's previous occupant becomes the next spare
-//   reader:   when the hand-over slot is fresh, swap the ring it reads into it
-//             (one atomic exchange) and unroll the one taken out, oldest first,
-//             into its own history
+// Process writes each sample once, into the ring it is on at the sample's
+// stream position modulo the ring's length (two histories), and publishes the
+// ring and how far the stream reaches. The reader claims the window of the
+// newest history on that ring before it copies it out:
 //
-// Each of the three rings is always in exactly one of the three roles (spare,
-// hand-over, reading), so the one Process writes is never the one being read,
-// and a taken ring stays whole until the reader's next take. Process reads
-// back the ring it published last; both sides only read that one while the
-// reader holds it. Every ring puts sample k of the stream at k mod length, so
-// rings differ only in the samples they missed.
+//   Process:  announce the block's end on the ring; read the claim
+//             the claim lies where the block goes: move to the other ring,
+//             first copying the newest history there (rare: the reader must
+//             hold its claim while Process passes a whole history)
+//             write the block; publish (end, ring)
+//   reader:   read (end, ring); claim the history's window on that ring;
+//             read what Process announced for the ring: when it may have
+//             written into the window (a block of more than a history, or
+//             the ring taken up again since), let go and try again; else
+//             copy the window out, oldest first, and let go
+//
+// Announcements and claims are sequentially consistent, so one side always
+// sees the other: Process never writes where the reader is reading. A block
+// costs Process O(n) and three atomic operations.
 #pragma once
 
 #include <atomic>
@@ -30,7 +32,7 @@ constexpr int kSpectrumHistoryLength = 8192;
 
 class SpectrumCapture {
  public:
-  SpectrumCapture() = default;
+  SpectrumCapture();
   // Copies hold the source's newest history as their only one. Called on the
   // thread that writes the source (as Append).
   SpectrumCapture(const SpectrumCapture& other);
@@ -43,41 +45,59 @@ class SpectrumCapture {
   // No allocation, no lock.
   void Append(const double* block, double scale, int n);
 
+  // Where the n > 0 samples of a block go, for a caller that writes them
+  // itself (already scaled) between BeginAppend(n) and EndAppend(n), as
+  // Append does: samples [0, skip) are not kept (a block longer than the
+  // history), [skip, skip + firstCount) go to first[0 ..), the rest to
+  // second[0 ..). [as Append]
+  struct Places {
+    int skip;
+    double* first;
+    int firstCount;
+    double* second;
+  };
+  Places BeginAppend(int n);
+  // Publishes the history with the block written at BeginAppend's places.
+  void EndAppend(int n);
+
   // [as Append] Publishes a history of zeros.
   void Clear();
 
   // [one reading thread at a time] The newest history published. It stays
   // unchanged until the next call of LatestHistory on this capture, however
-  // many blocks Process appends meanwhile. Wait-free.
+  // many blocks Process appends meanwhile. Lock-free: it tries again while
+  // Process writes a block of more than a history into the window; after a
+  // few tries it keeps the history it returned last.
   const double* LatestHistory() const;
 
  private:
-  static constexpr int kIndexMask = 3;
-  static constexpr int kFresh = 4;  // set by Process, cleared by the reader's take
+  static constexpr int kRingLength = 2 * kSpectrumHistoryLength;
+  static constexpr std::int64_t kNoClaim = INT64_MIN;
 
-  struct Ring {
-    double samples[kSpectrumHistoryLength] = {};
-    std::int64_t currentTo = 0;  // [writer] stream length the ring holds up to
-    int oldest = 0;              // index of the history's first sample
+  struct alignas(64) Ring {
+    double samples[kRingLength] = {};
   };
 
-  // The spare ring brought up to the stream length of the published one.
-  void CatchUpSpare();
-  // Starts the stream over one whole history later, so that no ring holds any
-  // of it yet: the spare is written whole next, oldest at index 0.
-  void Restart();
-  void Publish();
+  // Whether Process may write positions [from, end) into the ring: announces
+  // the end, then reads the claim.
+  bool MayWrite(int ring, std::int64_t from, std::int64_t end);
+  // Positions [from, to) of a ring into dst, zeros before zerosBefore.
+  static void CopyWindow(const double* ring, std::int64_t from, std::int64_t to, std::int64_t zerosBefore,
+                         double* dst);
+  // Positions [begin, end) from one ring into the same slots of another.
+  static void CopySlots(const double* from, double* to, std::int64_t begin, std::int64_t end);
 
-  Ring rings_[3];
+  Ring rings_[2];
   // Writer side.
-  std::int64_t streamLength_ = 0;  // samples appended (Clear and copies count a history)
-  int spare_ = 0;
-  int published_ = 1;
-  // Shared: index of the ring in the hand-over slot, | kFresh when it is
-  // newer than the one being read.
-  mutable std::atomic<int> handOver_{2};
-  // Reader side; starts on the published one (all zeros alike).
-  mutable int reading_ = 1;
+  std::int64_t written_ = 0;  // stream positions appended
+  int ring_ = 0;              // the ring being written
+  // Shared.
+  std::atomic<std::int64_t> published_{0};    // 2 x end of the newest history + its ring
+  std::atomic<std::int64_t> zerosBefore_{0};  // positions before this read as zeros (Clear)
+  std::atomic<std::int64_t> tenure_[2];       // first position a ring holds since it was last taken up
+  std::atomic<std::int64_t> frontier_[2];     // end of the furthest write announced for a ring
+  mutable std::atomic<std::int64_t> claim_{kNoClaim};  // 2 x window start + ring, while the reader copies
+  // Reader side.
   mutable double history_[kSpectrumHistoryLength] = {};
 };
 
