@@ -232,13 +232,9 @@ inline int GroupsOfP(const double* const* inR, const double* const* inI, double*
   return q;
 }
 
-// The blocks of four groups of Radix16First; a non-zero M4 fixes m4 at
-// compile time, so that every load has a fixed offset, and then the
-// twiddles come from blocks (FillFirstPassBlocks).
-template <int M4>
-int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, int m4Arg, const double* tw1,
-                       const double* tw2, const double* blocks) {
-  const int m4 = M4 > 0 ? M4 : m4Arg;
+// The blocks of four groups of Radix16First.
+int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
+                       const double* tw2) {
   const int m = 4 * m4;
   int p = 0;
   // Layer one runs with lanes over the groups p..p+3, whose inputs and
@@ -249,22 +245,19 @@ int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, i
   const bool wholeBlock = out.shift >= 6;
   for (; m4 % 4 == 0 && p + 4 <= m4; p += 4) {
     const int block = LayoutIndex(16 * p, out);
-    const double* bw = M4 > 0 ? blocks + 30 * p : nullptr;  // this block's twiddles
     __m256d vR[16], vI[16];  // 4c + j: butterfly c's results r = 0..3 of group p + j
     for (int c = 0; c < 4; ++c) {
       Quad x, y;
       for (int k = 0; k < 4; ++k) Deinterleave(z + 2 * (p + (4 * k + c) * m4), &x.re[k], &x.im[k]);
       __m256d w[6];
-      for (int t = 0; t < 6; ++t) {
-        w[t] = _mm256_loadu_pd(M4 > 0 ? bw + 24 * c + 4 * t : tw1 + t * m + p + c * m4);
-      }
+      for (int t = 0; t < 6; ++t) w[t] = _mm256_loadu_pd(tw1 + t * m + p + c * m4);
       Butterfly(x, w, y);
       Transpose(y.re, vR + 4 * c);
       Transpose(y.im, vI + 4 * c);
     }
     for (int j = 0; j < 4; ++j) {
       __m256d w2[6];
-      for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(M4 > 0 ? bw + 96 + 6 * j + t : tw2 + t * m4 + p + j);
+      for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(tw2 + t * m4 + p + j);
       Quad x, y;
       for (int c = 0; c < 4; ++c) {
         x.re[c] = vR[4 * c + j];
@@ -290,11 +283,64 @@ int Radix16FirstBlocks(const double* z, double* yr, double* yi, FftLayout out, i
   return p;
 }
 
+// Radix16First for m4 = M4 (a multiple of eight) into segments that hold
+// eight groups whole, with the twiddles from blocks (FillFirstPassBlocks).
+// As Radix16FirstBlocks, but two blocks of four groups at a time, the two
+// loads of each input one after the other: the sixteen inputs of a block lie
+// M4 complex values apart and share a few cache sets, so that a line one
+// block leaves half read is gone before the next block comes back to it;
+// the pair reads 128 contiguous bytes of each input at once. Every load has
+// a fixed offset.
+template <int M4>
+void Radix16FirstPairs(const double* z, double* yr, double* yi, FftLayout out, const double* blocks) {
+  static_assert(M4 % 8 == 0, "pairs of blocks of four groups");
+  for (int p = 0; p < M4; p += 8) {
+    __m256d vR[2][16], vI[2][16];  // per block as in Radix16FirstBlocks
+    for (int c = 0; c < 4; ++c) {
+      Quad x[2], y[2];
+      for (int k = 0; k < 4; ++k) {
+        const double* in = z + 2 * (p + (4 * k + c) * M4);
+        Deinterleave(in, &x[0].re[k], &x[0].im[k]);
+        Deinterleave(in + 8, &x[1].re[k], &x[1].im[k]);
+      }
+      for (int h = 0; h < 2; ++h) {
+        const double* bw = blocks + 30 * (p + 4 * h);
+        __m256d w[6];
+        for (int t = 0; t < 6; ++t) w[t] = _mm256_loadu_pd(bw + 24 * c + 4 * t);
+        Butterfly(x[h], w, y[h]);
+        Transpose(y[h].re, vR[h] + 4 * c);
+        Transpose(y[h].im, vI[h] + 4 * c);
+      }
+    }
+    for (int h = 0; h < 2; ++h) {
+      const double* bw = blocks + 30 * (p + 4 * h);
+      const int block = LayoutIndex(16 * (p + 4 * h), out);
+      for (int j = 0; j < 4; ++j) {
+        __m256d w2[6];
+        for (int t = 0; t < 6; ++t) w2[t] = _mm256_broadcast_sd(bw + 96 + 6 * j + t);
+        Quad x, y;
+        for (int c = 0; c < 4; ++c) {
+          x.re[c] = vR[h][4 * c + j];
+          x.im[c] = vI[h][4 * c + j];
+        }
+        Butterfly(x, w2, y);
+        const int row = block + 16 * j;
+        for (int o = 0; o < 4; ++o) {
+          _mm256_storeu_pd(yr + row + 4 * o, y.re[o]);
+          _mm256_storeu_pd(yi + row + 4 * o, y.im[o]);
+        }
+      }
+    }
+  }
+}
+
 void Radix16First(const double* z, double* yr, double* yi, FftLayout out, int m4, const double* tw1,
                   const double* tw2, const double* blocks) {
-  const int done = m4 == 256 && out.shift >= 6 && blocks != nullptr
-                       ? Radix16FirstBlocks<256>(z, yr, yi, out, m4, tw1, tw2, blocks)
-                       : Radix16FirstBlocks<0>(z, yr, yi, out, m4, tw1, tw2, nullptr);
+  if (m4 == 256 && out.shift >= 7 && blocks != nullptr) {
+    Radix16FirstPairs<256>(z, yr, yi, out, blocks);
+    return;
+  }
+  const int done = Radix16FirstBlocks(z, yr, yi, out, m4, tw1, tw2);
   plain::Radix16FirstFrom(done, z, yr, yi, out, m4, tw1, tw2);
 }
 
