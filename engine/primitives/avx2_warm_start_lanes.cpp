@@ -16,6 +16,9 @@ struct WarmLanes4 {
   static inline __attribute__((always_inline)) Reg Add(Reg a, Reg b) { return _mm256_add_pd(a, b); }
   static inline __attribute__((always_inline)) Reg Sub(Reg a, Reg b) { return _mm256_sub_pd(a, b); }
   static inline __attribute__((always_inline)) Reg Mul(Reg a, Reg b) { return _mm256_mul_pd(a, b); }
+  static inline __attribute__((always_inline)) Reg Row(const double* const* s, int i) {
+    return _mm256_set_pd(s[3][i], s[2][i], s[1][i], s[0][i]);
+  }
 };
 
 }  // namespace

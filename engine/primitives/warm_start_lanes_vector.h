@@ -4,7 +4,7 @@
 // apart).
 //
 // V gives Reg (kWidth doubles), Load, Store, Add, Sub and Mul, each one IEEE
-// operation per lane, never fused.
+// operation per lane, never fused, and Row(src, i): lane l holds src[l][i].
 //
 // The lanes, longest first, are cut into batches of up to two groups of
 // kWidth, one lane to a register lane. A batch runs on one time line: step t
@@ -18,8 +18,8 @@
 // through the sections up to four at a time (each sample through the four in
 // turn, their memories in registers), the two groups side by side. A group
 // none of whose lanes has started yet sits out. A group alone has its
-// sections split in two halves instead, the back half a chunk behind the
-// front one, so that two runs of sections still overlap. Lanes past the last of a
+// sections split in two halves instead, the back half up to a chunk behind
+// the front one, so that two runs of sections still overlap. Lanes past the last of a
 // group, and sections past a lane's count, run on zero taps; what they
 // compute is never read.
 #pragma once
@@ -37,6 +37,9 @@ namespace warm_start_lanes {
 constexpr int kChunk = 128;
 constexpr int kSections = kMaxCascadeSections;
 constexpr int kPass = 4;
+// How far the front half of a lone group runs ahead of the back half: the
+// longest sweep in step, and the steps either half runs alone at the ends.
+constexpr int kLead = 32;
 
 // The register arithmetic must stay inline: a call would move the memories
 // through memory at every sample.
@@ -127,23 +130,31 @@ int ChunkEnd(const Group<V>* groups, int groupCount, int t, int longest) {
   return next;
 }
 
-// Steps t..t+m-1 of each lane into the tile: its ring's samples once it has
-// started, zeros before and in lanes past the last.
+// Steps t..t+m-1 of each lane into the tile (m <= kChunk): its ring's
+// samples once it has started, zeros before and in lanes past the last; a
+// register a step, in runs that no lane's ring end cuts.
 template <class V>
 void Gather(const Group<V>& g, int t, int m, int ringLength, double (*tile)[V::kWidth]) {
-  for (int l = 0; l < V::kWidth; ++l) {
-    if (l >= g.used || g.start[l] > t) {
-      for (int n = 0; n < m; ++n) tile[n][l] = 0.0;
-      continue;
+  constexpr int W = V::kWidth;
+  static const double kZeros[kChunk] = {};
+  int at[W];
+  for (int l = 0; l < W; ++l) at[l] = l < g.used && g.start[l] <= t ? (g.first[l] + t) % ringLength : -1;
+  for (int n = 0; n < m;) {
+    int run = m - n;
+    const double* src[W];
+    for (int l = 0; l < W; ++l) {
+      if (at[l] < 0) {
+        src[l] = kZeros;
+        continue;
+      }
+      run = std::min(run, ringLength - at[l]);
+      src[l] = g.lane[l]->ring + at[l];
     }
-    const double* ring = g.lane[l]->ring;
-    int at = (g.first[l] + t) % ringLength;
-    for (int n = 0; n < m;) {
-      const int run = std::min(m - n, ringLength - at);
-      for (int i = 0; i < run; ++i) tile[n + i][l] = ring[at + i];
-      n += run;
-      at = 0;
+    for (int i = 0; i < run; ++i) V::Store(tile[n + i], V::Row(src, i));
+    for (int l = 0; l < W; ++l) {
+      if (at[l] >= 0) at[l] = (at[l] + run) % ringLength;
     }
+    n += run;
   }
 }
 
@@ -230,42 +241,47 @@ void RunPassOf(int p0, int p1, const Part<V>& first, const Part<V>& second, int 
 }
 
 // One group alone, its sections split into a front half and a back half
-// that run side by side a chunk apart: the back half takes the chunk the
-// front half left in its tile the sweep before, so that the two halves'
-// recurrences overlap as two groups' would.
+// that run side by side, the back half kLead steps behind: it takes the
+// steps the front half left in a ring of rows, so that the two halves'
+// recurrences overlap as two groups' would. After the front half's lead of
+// kLead steps both halves advance by the same steps in each sweep, as far as
+// neither meets a lane's first step or the ring's end.
 template <class V>
 void RunHalves(Group<V>& g, int longest, int ringLength) {
   constexpr int W = V::kWidth;
+  constexpr int kRows = 2 * kChunk;
   const int split = (g.sections + 1) / 2;
   const int backCount = g.sections - split;
-  alignas(64) double tiles[2][kChunk][W];
-  int front = 0;     // the tile the front half fills next
-  int backT = 0;     // the chunk the back half runs next, m = backM steps (none when 0)
-  int backM = 0;
-  for (int t = 0; t < longest || backM > 0;) {
-    int m = 0;
+  alignas(64) double rows[kRows][W];
+  for (int t = 0, b = 0; b < longest;) {
+    // t: the front half's next step; b: the back half's (b <= t).
+    const bool lead = t < longest && t - b < kLead;
+    int m = 0;  // the front half's steps in this sweep
+    int n = 0;  // the back half's
     if (t < longest) {
-      m = ChunkEnd(&g, 1, t, longest) - t;
+      m = std::min(ChunkEnd(&g, 1, t, longest) - t, kRows - t % kRows);
+      if (lead) m = std::min(m, kLead - (t - b));
+    }
+    if (!lead) {
+      n = std::min({ChunkEnd(&g, 1, b, longest) - b, kRows - b % kRows, t - b});
+      if (m > 0) m = n = std::min(m, n);
+    }
+    const Part<V> head{&g, 0, rows + t % kRows};
+    const Part<V> tail{&g, split, rows + b % kRows};
+    if (m > 0) {
       Start(g, t, 0, split);
-      Gather(g, t, m, ringLength, tiles[front]);
+      Gather(g, t, m, ringLength, head.tile);
     }
-    if (backM > 0) Start(g, backT, split, kSections);
-    const Part<V> head{&g, 0, tiles[front]};
-    const Part<V> tail{&g, split, tiles[front ^ 1]};
-    const int both = std::min(m, backM);
-    if (both > 0) RunPassOf<V>(split, backCount, head, tail, both);
-    if (m > both) {
-      const Part<V> rest{&g, 0, tiles[front] + both};
-      RunPassOf<V>(split, 0, rest, rest, m - both);
+    if (n > 0) Start(g, b, split, kSections);
+    if (m > 0 && n > 0) {
+      RunPassOf<V>(split, backCount, head, tail, m);
+    } else if (m > 0) {
+      RunPassOf<V>(split, 0, head, head, m);
+    } else {
+      RunPassOf<V>(backCount, 0, tail, tail, n);
     }
-    if (backM > both) {
-      const Part<V> rest{&g, split, tiles[front ^ 1] + both};
-      RunPassOf<V>(backCount, 0, rest, rest, backM - both);
-    }
-    backT = t;
-    backM = m;
-    front ^= 1;
     t += m;
+    b += n;
   }
 }
 
