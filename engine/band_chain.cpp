@@ -25,6 +25,12 @@ CascadeLane CurrentLane(BandSettings& band, const double* input) {
   return CascadeLane{input, band.outputBlock, &band.design.currentChain, &band.design.currentMemory};
 }
 
+CascadeLane SteadyLane(const SteadyBand& steady) {
+  CascadeLane lane = CurrentLane(*steady.band, steady.input);
+  if (steady.out != nullptr) lane.out = steady.out;
+  return lane;
+}
+
 }  // namespace
 
 void FilterBand(BandSettings& band, const ProcessingBuffers& buffers, const InputHistory& history, int n) {
@@ -86,7 +92,7 @@ void FilterSteadyBands(const SteadyBand* bands, int count, const ProcessingBuffe
         const SteadyBand& s = bands[first + i];
         if (s.n <= done) continue;
         end = lanesLeft == 0 ? s.n : std::min(end, s.n);
-        CascadeLane lane = CurrentLane(*s.band, s.input);
+        CascadeLane lane = SteadyLane(s);
         lane.in += done;
         lane.out += done;
         lanes[lanesLeft++] = lane;
@@ -140,7 +146,7 @@ void FilterBandsTogether(const SteadyBand* steady, int steadyCount, const Fading
     for (int i = 0; i < steadyCount; ++i) {
       const SteadyBand& s = steady[i];
       if (s.n <= done) continue;
-      CascadeLane lane = CurrentLane(*s.band, s.input);
+      CascadeLane lane = SteadyLane(s);
       lane.in += done;
       lane.out += done;
       lanes[used++] = lane;

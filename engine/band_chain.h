@@ -38,11 +38,14 @@ struct FadingBand {
 // fades themselves are left to FilterBandFrom.
 void WarmStartBands(const FadingBand* bands, int count, const ProcessingBuffers& buffers);
 
-// A band without a pending crossfade and the block it filters.
+// A band without a pending crossfade and the block it filters; its output
+// goes to `out` when set (n values, an array no other band reads or writes)
+// instead of its outputBlock.
 struct SteadyBand {
   BandSettings* band;
   const double* input;
   int n;
+  double* out = nullptr;
 };
 
 // FilterBand for bands without a pending crossfade, side by side in the band

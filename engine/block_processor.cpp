@@ -80,14 +80,11 @@ struct BandSwitches {
   double factor;  // master x band gain, with the polarity
 };
 
-// Whether the right input pin shares memory with a left output pin: then the
-// left pins must be written before the right input is read.
-bool RightInputMeetsLeftPins(const SampleBlock& right, const SampleBlock* leftPins) {
-  if (right.data == nullptr) return false;
-  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(right.data);
-  const std::uintptr_t end = begin + ByteOffset(right.formatFlags, PinCount(right));
-  for (int b = 0; b < kBandCount; ++b) {
-    const SampleBlock& pin = leftPins[b];
+// Whether bytes [begin, end) meet the data of any of the pins, each over its
+// own count.
+bool MeetsPins(std::uintptr_t begin, std::uintptr_t end, const SampleBlock* pins, int count) {
+  for (int p = 0; p < count; ++p) {
+    const SampleBlock& pin = pins[p];
     if (pin.data == nullptr) continue;
     const std::uintptr_t pinBegin = reinterpret_cast<std::uintptr_t>(pin.data);
     const std::uintptr_t pinEnd = pinBegin + ByteOffset(pin.formatFlags, PinCount(pin));
@@ -96,10 +93,49 @@ bool RightInputMeetsLeftPins(const SampleBlock& right, const SampleBlock* leftPi
   return false;
 }
 
+// Whether the right input pin shares memory with a left output pin: then the
+// left pins must be written before the right input is read.
+bool RightInputMeetsLeftPins(const SampleBlock& right, const SampleBlock* leftPins) {
+  if (right.data == nullptr) return false;
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(right.data);
+  return MeetsPins(begin, begin + ByteOffset(right.formatFlags, PinCount(right)), leftPins, kBandCount);
+}
+
 // A pin that reads as samples or, absent, as zeros.
 bool Readable(const SampleBlock& pin) { return pin.data == nullptr || BytesPerSample(pin.formatFlags) > 0; }
 
 bool Sounds(const BandSwitches& switches) { return !switches.bypass && !switches.silent; }
+
+// Which output pins meet another output pin's data, each over its own count.
+void FindSharedPins(const SampleBlock* outputs, bool* shared) {
+  constexpr int kPins = kChannelCount * kBandCount;
+  std::uintptr_t begin[kPins], end[kPins];
+  for (int p = 0; p < kPins; ++p) {
+    begin[p] = reinterpret_cast<std::uintptr_t>(outputs[p].data);
+    end[p] = outputs[p].data == nullptr ? begin[p] : begin[p] + ByteOffset(outputs[p].formatFlags, PinCount(outputs[p]));
+    shared[p] = false;
+  }
+  for (int p = 0; p < kPins; ++p) {
+    for (int q = p + 1; q < kPins; ++q) {
+      if (begin[p] < end[q] && begin[q] < end[p]) shared[p] = shared[q] = true;
+    }
+  }
+}
+
+// Where the band's filter may write its block straight into the pin, its
+// samples [offset, offset + n) at once final: a steady band of unit factor
+// without delay, a 64-bit float pin at an address of their alignment that
+// holds the whole block and meets no other output pin. Else null.
+double* DirectPin(const BandSwitches& switches, const BandSettings& band, const SampleBlock& pin, bool shared,
+                  int offset, int n) {
+  if (shared || !Sounds(switches) || switches.factor != 1.0 || band.design.crossfadePending != 0) return nullptr;
+  if (band.delaySamples > 0 && band.delayLine != nullptr) return nullptr;
+  const SampleFormat format = SampleFormatOfFlags(pin.formatFlags);
+  if (pin.data == nullptr || (format != SampleFormat::kFloat64 && format != SampleFormat::k8Byte)) return nullptr;
+  if (PinCount(pin) - offset < n) return nullptr;
+  if (reinterpret_cast<std::uintptr_t>(pin.data) % alignof(double) != 0) return nullptr;
+  return static_cast<double*>(OutputAt(pin, offset));
+}
 
 // The filters of the bands that are neither bypassed nor silent, of channels
 // first..last (those with n > 0) from their inputs. When the fading bands
@@ -109,7 +145,7 @@ bool Sounds(const BandSwitches& switches) { return !switches.bypass && !switches
 // fading ones side by side, then each channel's fades.
 void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSettings& settings,
                          ProcessingBuffers& buffers, const double* const* inputs, const int* n, int first,
-                         int last) {
+                         int last, double* const (*direct)[kBandCount]) {
   SteadyBand steady[kChannelCount * kBandCount];
   FadingBand fading[kChannelCount * kBandCount];
   int count = 0;
@@ -122,7 +158,7 @@ void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSe
       BandSettings& band = settings.channels[c].bands[b];
       if (!Sounds(switches[c][b])) continue;
       if (band.design.crossfadePending == 0) {
-        steady[count++] = {&band, inputs[c], n[c]};
+        steady[count++] = {&band, inputs[c], n[c], direct[c][b]};
         continue;
       }
       if (fadingCount == 0) fadingChannel = c;
@@ -154,7 +190,7 @@ void FilterSoundingBands(const BandSwitches (*switches)[kBandCount], CrossoverSe
 // gain, delay and capture to its pin: samples [offset, offset + n) of the pin,
 // as far as its own count reaches.
 void ProcessBand(const BandSwitches& switches, BandSettings& band, const double* input, double inverseFullScale,
-                 bool capture, const SampleBlock& pin, int offset, int n) {
+                 bool capture, const SampleBlock& pin, double* direct, int offset, int n) {
   BandOutput output{band.outputBlock, 1.0, nullptr, 0, &band.delayPosition, capture ? &band.capture : nullptr,
                     inverseFullScale, nullptr, pin.formatFlags, 0, band.outputBlock};
   if (switches.bypass) {
@@ -173,7 +209,11 @@ void ProcessBand(const BandSwitches& switches, BandSettings& band, const double*
     }
   }
   const int count = std::min(n, PinCount(pin) - offset);
-  if (pin.data != nullptr && count > 0) {
+  if (direct != nullptr) {
+    // The filter wrote the block into the pin: it is read back from there.
+    output.source = direct;
+    output.outputBlock = direct;
+  } else if (pin.data != nullptr && count > 0) {
     output.pin = OutputAt(pin, offset);
     output.pinCount = count;
   }
@@ -212,6 +252,9 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
     }
   }
 
+  bool shared[kChannelCount * kBandCount];
+  FindSharedPins(outputs, shared);
+
   // A block longer than the buffers goes through in pieces of their length,
   // exactly as the same samples in blocks of that length would.
   const int counts[kChannelCount] = {PinCount(inputs[0]), PinCount(inputs[1])};
@@ -240,11 +283,18 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
     // input is read (shared memory).
     const bool together = n[0] > 0 && n[1] > 0 && Readable(inputs[0]) && Readable(inputs[1]) &&
                           !RightInputMeetsLeftPins(inputs[1], outputs);
+    double* direct[kChannelCount][kBandCount] = {};
+    for (int c = 0; c < kChannelCount; ++c) {
+      for (int b = 0; b < kBandCount && n[c] > 0; ++b) {
+        const int p = kBandCount * c + b;
+        direct[c][b] = DirectPin(switches[c][b], settings.channels[c].bands[b], outputs[p], shared[p], offset, n[c]);
+      }
+    }
     double* const inputBlocks[kChannelCount] = {together ? buffers.leftInputBlock : buffers.inputBlock,
                                                 buffers.inputBlock};
     if (together) {
       for (int c = 0; c < kChannelCount; ++c) ReadChannelInput(inputs[c], offset, inputBlocks[c], n[c]);
-      FilterSoundingBands(switches, settings, buffers, inputBlocks, n, 0, kChannelCount - 1);
+      FilterSoundingBands(switches, settings, buffers, inputBlocks, n, 0, kChannelCount - 1, direct);
     }
     for (int c = 0; c < kChannelCount; ++c) {
       if (n[c] <= 0) continue;
@@ -252,13 +302,13 @@ void ProcessBlock(CrossoverSettings& settings, ProcessingBuffers& buffers, int s
       const double* input = inputBlocks[c];
       if (!together) {
         ReadChannelInput(inputs[c], offset, buffers.inputBlock, n[c]);
-        FilterSoundingBands(switches, settings, buffers, inputBlocks, n, c, c);
+        FilterSoundingBands(switches, settings, buffers, inputBlocks, n, c, c, direct);
       }
       // The left pins of a piece are complete before the right input is read
       // or, when they share no memory, before the right pins are written.
       for (int b = 0; b < kBandCount; ++b) {
         ProcessBand(switches[c][b], channel.bands[b], input, inverseFullScale, capture, outputs[kBandCount * c + b],
-                    offset, n[c]);
+                    direct[c][b], offset, n[c]);
       }
       AppendInput(buffers.inputHistory[c], input, n[c]);
     }
