@@ -247,12 +247,10 @@ void RunPassOf(int p0, int p1, const Part<V>& first, const Part<V>& second, int 
 // kLead steps both halves advance by the same steps in each sweep, as far as
 // neither meets a lane's first step or the ring's end.
 template <class V>
-void RunHalves(Group<V>& g, int longest, int ringLength) {
-  constexpr int W = V::kWidth;
+void RunHalves(Group<V>& g, int longest, int ringLength, double (*rows)[V::kWidth]) {
   constexpr int kRows = 2 * kChunk;
   const int split = (g.sections + 1) / 2;
   const int backCount = g.sections - split;
-  alignas(64) double rows[kRows][W];
   for (int t = 0, b = 0; b < longest;) {
     // t: the front half's next step; b: the back half's (b <= t).
     const bool lead = t < longest && t - b < kLead;
@@ -294,12 +292,14 @@ void RunBatch(const WarmStartLane* const* order, int count, int ringLength) {
   const int groupCount = count > W ? 2 : 1;
   Pack(groups[0], order, std::min(W, count), longest, ringLength);
   if (groupCount == 2) Pack(groups[1], order + W, count - W, longest, ringLength);
+  // The tiles of two groups, or the ring of rows of a lone group's halves.
+  alignas(64) double rows[2 * kChunk][W];
   if (groupCount == 1 && groups[0].sections > 1) {
-    RunHalves(groups[0], longest, ringLength);
+    RunHalves(groups[0], longest, ringLength, rows);
     Unpack(groups[0]);
     return;
   }
-  alignas(64) double tiles[2][kChunk][W];
+  double (*const tiles[2])[W] = {rows, rows + kChunk};
   for (int t = 0; t < longest;) {
     const int next = ChunkEnd(groups, groupCount, t, longest);
     const int m = next - t;
