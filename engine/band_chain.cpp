@@ -152,16 +152,6 @@ void FilterBandsTogether(const SteadyBand* steady, int steadyCount, const Fading
       lanes[used++] = lane;
     }
     if (used == 0) break;
-    // Most sections first: the kernel takes its lanes in batches of two
-    // groups, and the last, partly filled batch then runs the shortest chains.
-    for (int i = 1; i < used; ++i) {
-      const CascadeLane lane = lanes[i];
-      int at = i;
-      for (; at > 0 && CascadeLength(*lanes[at - 1].cascade) < CascadeLength(*lane.cascade); --at) {
-        lanes[at] = lanes[at - 1];
-      }
-      lanes[at] = lane;
-    }
     FilterCascadeLanes(BandKernel(buffers), lanes, used, end - done);
     for (int i = 0; i < fadingCount; ++i) {
       if (fading[i].n <= done) continue;
