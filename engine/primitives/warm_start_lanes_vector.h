@@ -17,11 +17,10 @@
 // group's samples are gathered into a tile of one register per step and run
 // through the sections up to four at a time (each sample through the four in
 // turn, their memories in registers), the two groups side by side. A group
-// none of whose lanes has started yet sits out. A group alone has its
-// sections split in two halves instead, the back half up to a chunk behind
-// the front one, so that two runs of sections still overlap. Lanes past the last of a
-// group, and sections past a lane's count, run on zero taps; what they
-// compute is never read.
+// none of whose lanes has started yet sits out (a lone group's sections
+// split into two halves running side by side, a chunk apart, measured no
+// faster). Lanes past the last of a group, and sections past a lane's count,
+// run on zero taps; what they compute is never read.
 #pragma once
 
 #include <algorithm>
@@ -37,9 +36,6 @@ namespace warm_start_lanes {
 constexpr int kChunk = 128;
 constexpr int kSections = kMaxCascadeSections;
 constexpr int kPass = 4;
-// How far the front half of a lone group runs ahead of the back half: the
-// longest sweep in step, and the steps either half runs alone at the ends.
-constexpr int kLead = 32;
 
 // The register arithmetic must stay inline: a call would move the memories
 // through memory at every sample.
@@ -100,16 +96,16 @@ void Unpack(const Group<V>& g) {
   }
 }
 
-// Whether any lane of the group has started by step t; the memories of
-// sections k0..k1-1 of the lanes whose first step it is are set to rest.
+// Whether any lane of the group has started by step t; the memories of the
+// lanes whose first step it is are set to rest.
 template <class V>
-bool Start(Group<V>& g, int t, int k0 = 0, int k1 = kSections) {
+bool Start(Group<V>& g, int t) {
   bool any = false;
   for (int l = 0; l < g.used; ++l) {
     if (g.start[l] > t) continue;
     any = true;
     if (g.start[l] < t) continue;
-    for (int k = k0; k < k1; ++k) {
+    for (int k = 0; k < kSections; ++k) {
       g.d0[k][l] = 0.0;
       g.d1[k][l] = 0.0;
     }
@@ -240,49 +236,6 @@ void RunPassOf(int p0, int p1, const Part<V>& first, const Part<V>& second, int 
   }
 }
 
-// One group alone, its sections split into a front half and a back half
-// that run side by side, the back half kLead steps behind: it takes the
-// steps the front half left in a ring of rows, so that the two halves'
-// recurrences overlap as two groups' would. After the front half's lead of
-// kLead steps both halves advance by the same steps in each sweep, as far as
-// neither meets a lane's first step or the ring's end.
-template <class V>
-void RunHalves(Group<V>& g, int longest, int ringLength, double (*rows)[V::kWidth]) {
-  constexpr int kRows = 2 * kChunk;
-  const int split = (g.sections + 1) / 2;
-  const int backCount = g.sections - split;
-  for (int t = 0, b = 0; b < longest;) {
-    // t: the front half's next step; b: the back half's (b <= t).
-    const bool lead = t < longest && t - b < kLead;
-    int m = 0;  // the front half's steps in this sweep
-    int n = 0;  // the back half's
-    if (t < longest) {
-      m = std::min(ChunkEnd(&g, 1, t, longest) - t, kRows - t % kRows);
-      if (lead) m = std::min(m, kLead - (t - b));
-    }
-    if (!lead) {
-      n = std::min({ChunkEnd(&g, 1, b, longest) - b, kRows - b % kRows, t - b});
-      if (m > 0) m = n = std::min(m, n);
-    }
-    const Part<V> head{&g, 0, rows + t % kRows};
-    const Part<V> tail{&g, split, rows + b % kRows};
-    if (m > 0) {
-      Start(g, t, 0, split);
-      Gather(g, t, m, ringLength, head.tile);
-    }
-    if (n > 0) Start(g, b, split, kSections);
-    if (m > 0 && n > 0) {
-      RunPassOf<V>(split, backCount, head, tail, m);
-    } else if (m > 0) {
-      RunPassOf<V>(split, 0, head, head, m);
-    } else {
-      RunPassOf<V>(backCount, 0, tail, tail, n);
-    }
-    t += m;
-    b += n;
-  }
-}
-
 // One batch: up to two groups' worth of lanes, longest first.
 template <class V>
 void RunBatch(const WarmStartLane* const* order, int count, int ringLength) {
@@ -292,14 +245,7 @@ void RunBatch(const WarmStartLane* const* order, int count, int ringLength) {
   const int groupCount = count > W ? 2 : 1;
   Pack(groups[0], order, std::min(W, count), longest, ringLength);
   if (groupCount == 2) Pack(groups[1], order + W, count - W, longest, ringLength);
-  // The tiles of two groups, or the ring of rows of a lone group's halves.
-  alignas(64) double rows[2 * kChunk][W];
-  if (groupCount == 1 && groups[0].sections > 1) {
-    RunHalves(groups[0], longest, ringLength, rows);
-    Unpack(groups[0]);
-    return;
-  }
-  double (*const tiles[2])[W] = {rows, rows + kChunk};
+  alignas(64) double tiles[2][kChunk][W];
   for (int t = 0; t < longest;) {
     const int next = ChunkEnd(groups, groupCount, t, longest);
     const int m = next - t;
