@@ -64,6 +64,7 @@ SpectrumCapture::SpectrumCapture(const SpectrumCapture& other) : SpectrumCapture
   tenure_[0].store(0, std::memory_order_relaxed);
   frontier_[0].store(kLength, std::memory_order_relaxed);
   published_.store(Encode(kLength, 0), std::memory_order_release);
+  copiedPublished_ = Encode(kLength, 0);
 }
 
 SpectrumCapture& SpectrumCapture::operator=(const SpectrumCapture& other) {
@@ -149,6 +150,8 @@ const double* SpectrumCapture::LatestHistory() const {
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const std::int64_t newest = published_.load(std::memory_order_acquire);
     const std::int64_t zeros = zerosBefore_.load(std::memory_order_acquire);
+    // Nothing published since the last copy: the history is the same.
+    if (newest == copiedPublished_ && zeros == copiedZeros_) break;
     const int ring = RingOf(newest);
     const std::int64_t end = PositionOf(newest);
     const std::int64_t start = end - kLength;
@@ -157,7 +160,11 @@ const double* SpectrumCapture::LatestHistory() const {
     // since only past it, within one turn.
     const bool intact = tenure_[ring].load(std::memory_order_seq_cst) <= start &&
                         frontier_[ring].load(std::memory_order_seq_cst) <= start + kRingLength;
-    if (intact) CopyWindow(rings_[ring].samples, start, end, zeros, history_);
+    if (intact) {
+      CopyWindow(rings_[ring].samples, start, end, zeros, history_);
+      copiedPublished_ = newest;
+      copiedZeros_ = zeros;
+    }
     // Release: Process writes these slots again only after the copy.
     claim_.store(kNoClaim, std::memory_order_release);
     if (intact) break;

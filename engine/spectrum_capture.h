@@ -99,6 +99,10 @@ class SpectrumCapture {
   mutable std::atomic<std::int64_t> claim_{kNoClaim};  // 2 x window start + ring, while the reader copies
   // Reader side.
   mutable double history_[kSpectrumHistoryLength] = {};
+  // What history_ was copied at (published_, zerosBefore_); at first the
+  // zeros it starts with.
+  mutable std::int64_t copiedPublished_ = 0;
+  mutable std::int64_t copiedZeros_ = 0;
 };
 
 }  // namespace trivo
