@@ -90,7 +90,15 @@ kv::KVEffect* PlugIn::Destroy(std::int32_t flags) {
   // The editor goes first, then the engine releases the buffers, the IIR
   // states and the delay lines in its destructor.
   this->~PlugIn();
-  if ((flags & 1) != 0) ::operator delete(static_cast<void*>(this));
+  if ((flags & 1) != 0) {
+    // Given back as LoadEffect's new took it: an over-aligned object (the
+    // spectrum rings are cache-line aligned) comes from the aligned new.
+    if constexpr (alignof(PlugIn) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+      ::operator delete(static_cast<void*>(this), std::align_val_t{alignof(PlugIn)});
+    } else {
+      ::operator delete(static_cast<void*>(this));
+    }
+  }
   return this;
 }
 

@@ -142,7 +142,9 @@ TEST(ProcessRedesignBytes, FadingBlocksGiveThePlainPathsBytes) {
       for (int b = 0; b < kBandCount; ++b) {
         const Expected& e = expected[c][b];
         const std::vector<double>& got = out[kBandCount * c + b];
-        EXPECT_EQ(0, std::memcmp(got.data(), e.out.data(), got.size() * sizeof(double)))
+        // An empty channel's block has no bytes to compare (and no data pointer).
+        ASSERT_EQ(got.size(), e.out.size()) << "step " << s << ", channel " << c << ", band " << b;
+        EXPECT_TRUE(got.empty() || std::memcmp(got.data(), e.out.data(), got.size() * sizeof(double)) == 0)
             << "step " << s << ", channel " << c << ", band " << b;
         EXPECT_EQ(0, std::memcmp(&settings.channels[c].bands[b].design.currentMemory, &e.memory,
                                  sizeof(CascadeMemory)))

@@ -91,13 +91,29 @@ CascadeMemory Stale() {
   return m;
 }
 
+// The same state: every memory with the same bits, except that where both
+// are NaN either NaN will do. Which of two NaNs an addition or product gives
+// follows its operands' order, which the compiler may choose differently in
+// scalar and vector code; non-finite memories are cleared before the next
+// block either way.
+bool SameState(const CascadeMemory& a, const CascadeMemory& b) {
+  for (int k = 0; k < kMaxCascadeSections; ++k) {
+    const double pairs[2][2] = {{a.d0[k], b.d0[k]}, {a.d1[k], b.d1[k]}};
+    for (const auto& p : pairs) {
+      if (std::isnan(p[0]) && std::isnan(p[1])) continue;
+      if (std::memcmp(&p[0], &p[1], sizeof(double)) != 0) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<const WarmStartLanesVariant*> Variants() {
   const WarmStartLanesVariant* v[3];
   const int n = RunnableWarmStartLanes(v);
   return std::vector<const WarmStartLanesVariant*>(v, v + n);
 }
 
-TEST(WarmStartLanes, EveryVariantGivesTheScalarStateBytes) {
+TEST(WarmStartLanes, EveryVariantGivesTheScalarState) {
   for (unsigned seed = 1; seed <= 36; ++seed) {
     Random random(seed);
     const bool specials = seed % 3 == 0;
@@ -127,7 +143,7 @@ TEST(WarmStartLanes, EveryVariantGivesTheScalarStateBytes) {
       WarmStartTogether(*variant, lanes.data(), count);
       for (int i = 0; i < count; ++i) {
         const std::size_t u = static_cast<std::size_t>(i);
-        EXPECT_EQ(0, std::memcmp(&memories[u], &expected[u], sizeof(CascadeMemory)))
+        EXPECT_TRUE(SameState(memories[u], expected[u]))
             << variant->name << ", seed " << seed << ": lane " << i << " of " << count << ", "
             << cascades[u].count << " sections over " << lengths[u] << " samples";
       }
