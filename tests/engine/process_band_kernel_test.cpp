@@ -18,6 +18,8 @@
 #include "engine/crossover.h"
 #include "engine/primitives/cascade_lanes.h"
 #include "engine/processing_buffers.h"
+#include "support/quiet_host.h"
+#include "support/scene_random.h"
 
 namespace trivo::test {
 namespace {
@@ -27,29 +29,8 @@ constexpr double kFullScale = 32768.0;
 constexpr int kGuard = 5;
 constexpr double kGuardValue = -12345.5;
 
-class QuietHost : public HostPort {
- public:
-  void ParameterChanged(std::int32_t) override {}
-  void BeginCriticalChange() override {}
-  void EndCriticalChange() override {}
-  void SlopeListChanged(std::int32_t) override {}
-};
-
-class Random {
- public:
-  explicit Random(unsigned seed) : state_(seed * 2654435761u + 3u) {}
-  double Uniform() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<double>(state_ >> 8) / 16777216.0;
-  }
-  int Below(int n) { return static_cast<int>(Uniform() * n); }
-  template <typename T, std::size_t N>
-  T Pick(const T (&values)[N]) {
-    return values[Below(static_cast<int>(N))];
-  }
-
- private:
-  unsigned state_;
+struct Random : test::SceneRandom {
+  explicit Random(unsigned seed) : SceneRandom(seed, 3u) {}
 };
 
 // One instance driven as Process is, with its own block buffers and a chosen

@@ -18,21 +18,16 @@
 #include "engine/host_parameters.h"
 #include "engine/processing_buffers.h"
 #include "engine/warm_start.h"
+#include "support/quiet_host.h"
 
 namespace trivo {
 namespace {
 
+using test::QuietHost;
+
 constexpr int kRate = 48000;
 constexpr double kFullScale = 32768.0;
 constexpr int kBuffers = 4096;
-
-class QuietHost : public HostPort {
- public:
-  void ParameterChanged(std::int32_t) override {}
-  void BeginCriticalChange() override {}
-  void EndCriticalChange() override {}
-  void SlopeListChanged(std::int32_t) override {}
-};
 
 enum class Change { kNone, kLowestPoint, kEveryBand };
 

@@ -14,6 +14,7 @@
 #include "engine/crossover.h"
 #include "engine/processing_buffers.h"
 #include "engine/sample_format.h"
+#include "support/quiet_host.h"
 
 namespace trivo::test {
 namespace {
@@ -21,14 +22,6 @@ namespace {
 constexpr int kRate = 48000;
 constexpr double kFullScale = 32768.0;
 constexpr unsigned char kUntouched = 0xC3;
-
-class QuietHost : public HostPort {
- public:
-  void ParameterChanged(std::int32_t) override {}
-  void BeginCriticalChange() override {}
-  void EndCriticalChange() override {}
-  void SlopeListChanged(std::int32_t) override {}
-};
 
 struct PinPlace {
   std::int32_t format;

@@ -13,21 +13,13 @@
 
 #include "engine/primitives/cascade_lanes.h"
 #include "engine/warm_start.h"
+#include "support/scene_random.h"
 
 namespace trivo {
 namespace {
 
-class Random {
- public:
-  explicit Random(unsigned seed) : state_(seed * 2654435761u + 11u) {}
-  double Uniform() {  // [0, 1)
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<double>(state_ >> 8) / 16777216.0;
-  }
-  int Below(int n) { return static_cast<int>(Uniform() * n); }
-
- private:
-  unsigned state_;
+struct Random : test::SceneRandom {
+  explicit Random(unsigned seed) : SceneRandom(seed, 11u) {}
 };
 
 // A stable section: poles at radius r (up to 0.9999, a slow one that keeps
