@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/pin_conversion.h"
+#include "host/stream_copy.h"
 
 namespace trivo {
 
@@ -32,7 +33,7 @@ std::int32_t BlockProcessor::NextBlockLimit() const {
 bool BlockProcessor::ProcessBlock(const double* left, const double* right, std::int32_t count,
                                   const std::array<double*, kBlockOutputs>* outputs,
                                   std::string* error) {
-  if (!Run(left, right, count, nullptr, error)) return false;
+  if (!Run(left, right, count, error)) return false;
   if (outputs != nullptr) {
     for (int o = 0; o < kBlockOutputs; ++o) pins_.Read(o, count, (*outputs)[o]);
   }
@@ -43,10 +44,13 @@ bool BlockProcessor::ProcessBlockAtPinScale(const double* left, const double* ri
                                             std::int32_t count,
                                             const std::array<double*, kBlockOutputs>& outputs,
                                             std::string* error) {
-  if (!Run(left, right, count, outputs.data(), error)) return false;
+  if (!Run(left, right, count, error)) return false;
   for (int o = 0; o < kBlockOutputs; ++o) {
-    if (pins_.placed(o)) continue;
     double* out = outputs[o];
+    if (pins_.outputFormat(o) == PinSampleFormat::kFloat64) {
+      StreamCopy(static_cast<const double*>(pins_.outputSamples(o)), static_cast<std::size_t>(count), out);
+      continue;
+    }
     pins_.Read(o, count, out);
     for (std::int32_t i = 0; i < count; ++i) out[i] *= kFloatPinFullScale;
   }
@@ -54,7 +58,7 @@ bool BlockProcessor::ProcessBlockAtPinScale(const double* left, const double* ri
 }
 
 bool BlockProcessor::Run(const double* left, const double* right, std::int32_t count,
-                         double* const* places, std::string* error) {
+                         std::string* error) {
   const std::int32_t limit = NextBlockLimit();
   if (limit <= 0) {
     *error = started_ ? "the effect was prepared for blocks of " +
@@ -68,7 +72,7 @@ bool BlockProcessor::Run(const double* left, const double* right, std::int32_t c
     return false;
   }
   const double* sources[kBlockInputs] = {left, right};
-  pins_.Load(session_, sources, count, places);
+  pins_.Load(session_, sources, count);
   if (!session_.Process(pins_.inputs(), pins_.outputs())) {
     *error = "Process could not run: a critical change is still open";
     return false;

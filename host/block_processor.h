@@ -41,17 +41,16 @@ class BlockProcessor {
                     const std::array<double*, kBlockOutputs>* outputs, std::string* error);
   // [audio] As ProcessBlock, but the outputs receive count samples at the
   // float pins' scale (normalised times kFloatPinFullScale): a 64-bit float
-  // output pin's samples as the effect makes them, right there in the
-  // output; any other pin's read off the pin and scaled.
+  // output pin's samples as the effect made them, copied past the cache
+  // (StreamCopy: the outputs are for another thread to read later); any
+  // other pin's read off the pin and scaled.
   bool ProcessBlockAtPinScale(const double* left, const double* right, std::int32_t count,
                               const std::array<double*, kBlockOutputs>& outputs,
                               std::string* error);
 
  private:
-  // Checks the count, loads the pins (places as PinBank::Load) and runs
-  // Process.
-  bool Run(const double* left, const double* right, std::int32_t count, double* const* places,
-           std::string* error);
+  // Checks the count, loads the pins and runs Process.
+  bool Run(const double* left, const double* right, std::int32_t count, std::string* error);
 
   HostSession& session_;
   bool started_ = false;

@@ -32,7 +32,7 @@ void PinBank::Size(std::int32_t capacity) {
 }
 
 void PinBank::Load(const HostSession& session, const double* const* sources,
-                   std::int32_t count, double* const* places) {
+                   std::int32_t count) {
   for (int i = 0; i < kBlockInputs; ++i) {
     Pin& pin = in_[i];
     pin.format = session.inputFormat(i);
@@ -45,9 +45,7 @@ void PinBank::Load(const HostSession& session, const double* const* sources,
     pin.format = session.outputFormat(o);
     pin.record.formatFlags = PinFormatFlag(pin.format);
     pin.record.sampleCount = count;
-    const bool place = places != nullptr && pin.format == PinSampleFormat::kFloat64;
-    pin.record.data = place ? places[o] : pin.memory.data();
-    std::fill_n(static_cast<double*>(pin.record.data), count, 0.0);
+    std::fill_n(pin.memory.data(), count, 0.0);
   }
 }
 

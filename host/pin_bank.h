@@ -28,16 +28,13 @@ class PinBank {
 
   // [audio] The block's count (1..capacity) samples of each source onto the
   // input pins, and the output pins cleared for count samples, on the
-  // session's pin formats (read while Process cannot change them). With
-  // places not null, every 64-bit float output pin o has its samples in
-  // places[o] (count doubles) instead of the bank's memory, so that the
-  // effect makes them there; placed(o) tells which.
-  void Load(const HostSession& session, const double* const* sources, std::int32_t count,
-            double* const* places = nullptr);
-  // Whether output pin o's samples were made in the place Load was given.
-  bool placed(int o) const { return out_[o].record.data != out_[o].memory.data(); }
+  // session's pin formats (read while Process cannot change them).
+  void Load(const HostSession& session, const double* const* sources, std::int32_t count);
   // [audio] Output pin o's block as count normalised samples.
   void Read(int o, std::int32_t count, double* normalised) const;
+  // [audio] Output pin o's format and its samples as the effect made them.
+  PinSampleFormat outputFormat(int o) const { return out_[o].format; }
+  const void* outputSamples(int o) const { return out_[o].record.data; }
 
   kv::PinBuffer** inputs() { return inPointers_.data(); }
   kv::PinBuffer** outputs() { return outPointers_.data(); }

@@ -49,7 +49,7 @@ bool RenderStream(HostSession& session, SignalSource& source, BandSink& sink,
     }
     const std::size_t count = ReadBlock(source, want, left.data(), right.data());
     if (count == 0) break;
-    // The outputs are made where the sink keeps them, at the pins' scale,
+    // The outputs go straight where the sink keeps them, at the pins' scale,
     // when it can keep them so.
     std::array<double*, kBandOutputs> places;
     const bool placed = sink.Place(count, &places);
