@@ -4,6 +4,7 @@
 #include "engine/block_processor.h"
 #include "engine/crossover_defaults.h"
 #include "engine/design_band_filters.h"
+#include "engine/primitives/kernel_choices.h"
 
 namespace trivo {
 
@@ -12,6 +13,7 @@ Crossover::Crossover(HostPort& host, int sampleRate, double fullScale)
       sampleRate_(sampleRate),
       fullScale_(fullScale),
       inverseFullScale_(1.0 / fullScale) {
+  MakeKernelChoices();
   SetConstructionDefaults(settings_, sampleRate);
   const FilterSection identity = FilterSection::Identity();
   for (ChannelSettings& channel : settings_.channels) {
