@@ -46,10 +46,12 @@ BandFileWriter::~BandFileWriter() {
 }
 
 void BandFileWriter::StartWriting() {
-  pending_.assign(kBatchFrames * kBandOutputs, 0.0);
-  writing_.assign(kBatchFrames * kBandOutputs, 0.0);
+  // Default-initialised doubles: no page is touched here.
+  pending_.reset(new double[kBatchFrames * kBandOutputs]);
+  writing_.reset(new double[kBatchFrames * kBandOutputs]);
   fileErrors_.assign(files_.size(), std::string());
   const std::size_t threads = std::min(kWritingThreads, files_.size());
+  busy_ = threads;  // until each has faulted its share in
   for (std::size_t w = 0; w < threads; ++w) {
     writers_.emplace_back(&BandFileWriter::WritingThread, this, w, threads);
   }
@@ -67,8 +69,17 @@ void BandFileWriter::StopWriting() {
 }
 
 void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
+  // A store on every page of this thread's share of both batches: the page
+  // faults of the 4 MiB are spread over the threads and run beside the
+  // effect's loading instead of before it.
+  constexpr std::size_t kSize = kBatchFrames * kBandOutputs;
+  constexpr std::size_t kPage = 4096 / sizeof(double);
+  for (double* batch : {pending_.get(), writing_.get()}) {
+    for (std::size_t i = first * kSize / step; i < (first + 1) * kSize / step; i += kPage) batch[i] = 0.0;
+  }
   std::uint64_t written = 0;
   std::unique_lock<std::mutex> lock(mutex_);
+  if (--busy_ == 0) handOver_.notify_all();
   for (;;) {
     // A batch handed over is written even when stopping.
     handOver_.wait(lock, [&] { return batch_ != written || stopping_; });
@@ -77,7 +88,7 @@ void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
     lock.unlock();
     for (std::size_t f = first; f < files_.size(); f += step) {
       if (!fileErrors_[f].empty()) continue;
-      const double* frames = multichannel_ ? writing_.data() : writing_.data() + f * kBatchFrames;
+      const double* frames = multichannel_ ? writing_.get() : writing_.get() + f * kBatchFrames;
       std::string error;
       if (!files_[f].file->Write(frames, writingFrames_, writingFactor_, &error)) {
         fileErrors_[f] = finalPaths_[f] + ": cannot be written: " + error.substr(error.rfind(": ") + 2);
@@ -86,6 +97,12 @@ void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
     lock.lock();
     if (--busy_ == 0) handOver_.notify_all();
   }
+}
+
+bool BandFileWriter::WaitForBatches(std::string* error) {
+  if (batchesReady_) return true;
+  batchesReady_ = WaitForWriting(error);
+  return batchesReady_;
 }
 
 bool BandFileWriter::WaitForWriting(std::string* error) {
@@ -170,14 +187,15 @@ bool BandFileWriter::OpenMultichannel(const std::string& path, std::int32_t samp
 
 bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>* places) {
   if (multichannel_ || writers_.empty() || count > kBatchFrames) return false;
+  // A failure stays with the writer: the next Write or Commit reports it.
+  std::string failure;
+  if (!WaitForBatches(&failure)) return false;
   if (pendingFrames_ > 0 && (!pendingAtPinScale_ || pendingFrames_ + count > kBatchFrames)) {
-    // A failure stays with the writer: the next Write or Commit reports it.
-    std::string error;
-    if (!Flush(&error)) return false;
+    if (!Flush(&failure)) return false;
   }
   pendingAtPinScale_ = true;
   for (int o = 0; o < kBandOutputs; ++o) {
-    (*places)[o] = pending_.data() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
+    (*places)[o] = pending_.get() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
   }
   return true;
 }
@@ -185,10 +203,11 @@ bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>*
 bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
                            std::size_t count, std::string* error) {
   // Frames made in the place Place gave are kept where they are.
+  if (!writers_.empty() && !WaitForBatches(error)) return false;
   bool inPlace = !multichannel_ && pendingAtPinScale_ && pendingFrames_ + count <= kBatchFrames &&
-                 !pending_.empty();
+                 pending_ != nullptr;
   for (int o = 0; o < kBandOutputs && inPlace; ++o) {
-    inPlace = bands[o] == pending_.data() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
+    inPlace = bands[o] == pending_.get() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
   }
   if (inPlace) {
     pendingFrames_ += count;
@@ -200,14 +219,14 @@ bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
   while (done < count) {
     const std::size_t take = std::min(count - done, kBatchFrames - pendingFrames_);
     if (multichannel_) {
-      double* out = pending_.data() + pendingFrames_ * kBandOutputs;
+      double* out = pending_.get() + pendingFrames_ * kBandOutputs;
       for (std::size_t i = 0; i < take; ++i) {
         for (int o = 0; o < kBandOutputs; ++o) out[i * kBandOutputs + o] = bands[o][done + i];
       }
     } else {
       for (int o = 0; o < kBandOutputs; ++o) {
         std::copy(bands[o] + done, bands[o] + done + take,
-                  pending_.data() + o * kBatchFrames + pendingFrames_);
+                  pending_.get() + o * kBatchFrames + pendingFrames_);
       }
     }
     pendingFrames_ += take;

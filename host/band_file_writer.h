@@ -69,8 +69,11 @@ class BandFileWriter : public BandSink {
   // Waits until the writing threads have written what they were handed;
   // false with the first file's reason when that failed.
   bool WaitForWriting(std::string* error);
-  // Writes the files first, first + step, ... of every batch handed over.
+  // Faults in its share of both batches' pages, then writes the files first,
+  // first + step, ... of every batch handed over.
   void WritingThread(std::size_t first, std::size_t step);
+  // Waits until the writing threads have faulted the batches in.
+  bool WaitForBatches(std::string* error);
   void StartWriting();
   void StopWriting();
   void Discard();
@@ -81,14 +84,17 @@ class BandFileWriter : public BandSink {
   bool multichannel_ = false;
   // Frames gathered per output (or interleaved for one file) before writing:
   // either all copied normalised ones or all made in place at the pins'
-  // scale (a batch is handed on early where the two would meet).
-  std::vector<double> pending_;
+  // scale (a batch is handed on early where the two would meet). Both
+  // batches are allocated untouched; the writing threads fault their pages
+  // in side by side while the effect loads, and Place and Write wait for that.
+  std::unique_ptr<double[]> pending_;
   std::size_t pendingFrames_ = 0;
   bool pendingAtPinScale_ = false;
   bool committed_ = false;
 
   // The batch being written and the writing threads' hand-over.
-  std::vector<double> writing_;
+  std::unique_ptr<double[]> writing_;
+  bool batchesReady_ = false;  // the writing threads have faulted the batches in
   std::size_t writingFrames_ = 0;
   double writingFactor_ = 1.0;  // makes the batch's samples normalised
   std::mutex mutex_;
