@@ -18,6 +18,15 @@
 //   BM_RedesignSteady          the four steady bands in one kernel call
 //   BM_RedesignBlock           the whole block through Process
 //   BM_PlainBlock              a block without a redesign, for the ratio
+//   BM_KernelRate              the eight steady bands over 4096 samples in
+//                              one kernel call: the band kernel's own pace
+// section_steps counts what the block's filters must run, a section of one
+// band-channel over one sample each: every chain over the block (a fading
+// band's outgoing and incoming ones), and every warm start's sections over
+// its length; s_per_step is the time taken per section step. The redesign
+// block's filters need section_steps / the plain block's times as long as
+// the plain block's at the same pace, whatever the kernel; at the pace of
+// BM_KernelRate they take at least its s_per_step times that many steps.
 //
 //   cmake --build --preset x86_64-release --target bench_redesign_parts
 //   build/x86_64-release/bench/bench_redesign_parts
@@ -78,6 +87,17 @@ class RedesignScene {
   int WarmStartSamples() const {
     int sum = 0;
     for (const FadingBand& f : fading_) sum += f.band->design.warmStartLength;
+    return sum;
+  }
+  // The section steps of the next block's filters.
+  int SectionSteps() const {
+    int sum = 0;
+    for (const FadingBand& f : fading_) {
+      const BandFilterDesign& d = f.band->design;
+      sum += (CascadeLength(d.previousChain) + CascadeLength(d.currentChain)) * kBlock;
+      sum += CascadeLength(d.currentChain) * d.warmStartLength;
+    }
+    for (const SteadyBand& s : steady_) sum += CascadeLength(s.band->design.currentChain) * kBlock;
     return sum;
   }
   int LongestWarmStart() const {
@@ -165,17 +185,48 @@ void BM_RedesignSteady(benchmark::State& state) {
   }
 }
 
+// The section-step counters of a benchmark that runs `steps` per iteration.
+void CountSteps(benchmark::State& state, int steps) {
+  state.counters["section_steps"] = steps;
+  state.counters["s_per_step"] = benchmark::Counter(
+      steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The section steps of the rig's eight band-channels over n samples each.
+int SteadySteps(SteepProcessRig& rig, int n) {
+  int sum = 0;
+  for (const ChannelSettings& channel : rig.settings().channels) {
+    for (const BandSettings& band : channel.bands) sum += CascadeLength(band.design.currentChain) * n;
+  }
+  return sum;
+}
+
 void BM_RedesignBlock(benchmark::State& state) {
   RedesignScene scene;
+  const int steps = scene.SectionSteps();
   for (auto _ : state) {
     scene.Restore();
     scene.rig().Process();
   }
+  CountSteps(state, steps);
 }
 
 void BM_PlainBlock(benchmark::State& state) {
   SteepProcessRig rig(RedesignScene::kBlock);
   for (auto _ : state) rig.Process();
+  CountSteps(state, SteadySteps(rig, RedesignScene::kBlock));
+}
+
+void BM_KernelRate(benchmark::State& state) {
+  constexpr int kLong = 4096;
+  SteepProcessRig rig(kLong);
+  SteadyBand bands[kChannelCount * kBandCount];
+  int count = 0;
+  for (int c = 0; c < kChannelCount; ++c) {
+    for (BandSettings& band : rig.settings().channels[c].bands) bands[count++] = {&band, rig.input(c), kLong};
+  }
+  for (auto _ : state) FilterSteadyBands(bands, count, rig.buffers());
+  CountSteps(state, SteadySteps(rig, kLong));
 }
 
 BENCHMARK(BM_RedesignSetter);
@@ -185,6 +236,7 @@ BENCHMARK(BM_RedesignMix);
 BENCHMARK(BM_RedesignSteady);
 BENCHMARK(BM_RedesignBlock);
 BENCHMARK(BM_PlainBlock);
+BENCHMARK(BM_KernelRate);
 
 }  // namespace
 }  // namespace trivo
