@@ -1,7 +1,7 @@
 // Rendering through the fake effect (output pin o is input o / 4 times
 // (o % 4 + 1) / 8) straight into the band file writer, where 64-bit float
-// pins have their samples made in the writer's batch and other pins are
-// scaled into it: every band file holds exactly input times factor, for
+// pins have their samples copied into the writer's batch as the effect made
+// them and other pins are scaled into it: every band file holds exactly input times factor, for
 // every pin format and file format, for blocks that do and do not divide the
 // batch, across several batches, and when the pins change format mid-render.
 #include <gtest/gtest.h>
