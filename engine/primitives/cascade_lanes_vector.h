@@ -16,7 +16,8 @@
 // four recurrences of consecutive samples overlap), and the tile is scattered
 // into the outputs. Lanes past the last lane of a group run zeros through zero
 // taps; a lane's sections past its own count are masked: the sample passes
-// unchanged and the memories keep their values.
+// unchanged, and the lane's memories of those sections, which only the group
+// holds, are never written back.
 #pragma once
 
 #include <algorithm>
@@ -128,15 +129,12 @@ struct Sections {
       const R y = V::Add(V::Mul(b0[p], x), d0[p]);
       const R next0 = V::Add(V::Sub(V::Mul(b1[p], x), V::Mul(a1[p], y)), d1[p]);
       const R next1 = V::Sub(V::Mul(b2[p], x), V::Mul(a2[p], y));
-      if (Masked) {
-        d0[p] = V::Select(has[p], d0[p], next0);
-        d1[p] = V::Select(has[p], d1[p], next1);
-        x = V::Select(has[p], x, y);
-      } else {
-        d0[p] = next0;
-        d1[p] = next1;
-        x = y;
-      }
+      // A lane without the section takes its sample past it unchanged; the
+      // memories the section leaves in that lane (of zero taps: zeros, or
+      // NaN after an infinity) are never unpacked.
+      d0[p] = next0;
+      d1[p] = next1;
+      x = Masked ? V::Select(has[p], x, y) : y;
     }
     return x;
   }
