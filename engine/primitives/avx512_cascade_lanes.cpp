@@ -1,6 +1,7 @@
 // The cascade lanes eight to a 512-bit register; AVX-512F without FMA.
 #include <immintrin.h>
 
+#include "engine/primitives/avx512_doubles.h"
 #include "engine/primitives/cascade_lanes_entries.h"
 #include "engine/primitives/cascade_lanes_vector.h"
 
@@ -8,15 +9,8 @@ namespace trivo {
 namespace isa_avx512 {
 namespace {
 
-struct Lanes8 {
-  using Reg = __m512d;
+struct Lanes8 : Doubles8 {
   using Mask = __mmask8;
-  static constexpr int kWidth = 8;
-  static inline __attribute__((always_inline)) Reg Load(const double* p) { return _mm512_loadu_pd(p); }
-  static inline __attribute__((always_inline)) void Store(double* p, Reg v) { _mm512_storeu_pd(p, v); }
-  static inline __attribute__((always_inline)) Reg Add(Reg a, Reg b) { return _mm512_add_pd(a, b); }
-  static inline __attribute__((always_inline)) Reg Sub(Reg a, Reg b) { return _mm512_sub_pd(a, b); }
-  static inline __attribute__((always_inline)) Reg Mul(Reg a, Reg b) { return _mm512_mul_pd(a, b); }
   static inline __attribute__((always_inline)) Reg Select(Mask m, Reg no, Reg yes) { return _mm512_mask_blend_pd(m, no, yes); }
   static inline __attribute__((always_inline)) Mask MaskOf(unsigned bits) { return static_cast<Mask>(bits & 0xffu); }
 

@@ -1,6 +1,7 @@
 // The warm-start lanes eight to a 512-bit register; AVX-512F without FMA.
 #include <immintrin.h>
 
+#include "engine/primitives/avx512_doubles.h"
 #include "engine/primitives/warm_start_lanes_entries.h"
 #include "engine/primitives/warm_start_lanes_vector.h"
 
@@ -8,14 +9,7 @@ namespace trivo {
 namespace isa_avx512 {
 namespace {
 
-struct WarmLanes8 {
-  using Reg = __m512d;
-  static constexpr int kWidth = 8;
-  static inline __attribute__((always_inline)) Reg Load(const double* p) { return _mm512_loadu_pd(p); }
-  static inline __attribute__((always_inline)) void Store(double* p, Reg v) { _mm512_storeu_pd(p, v); }
-  static inline __attribute__((always_inline)) Reg Add(Reg a, Reg b) { return _mm512_add_pd(a, b); }
-  static inline __attribute__((always_inline)) Reg Sub(Reg a, Reg b) { return _mm512_sub_pd(a, b); }
-  static inline __attribute__((always_inline)) Reg Mul(Reg a, Reg b) { return _mm512_mul_pd(a, b); }
+struct WarmLanes8 : Doubles8 {
   static inline __attribute__((always_inline)) Reg Row(const double* const* s, int i) {
     return _mm512_set_pd(s[7][i], s[6][i], s[5][i], s[4][i], s[3][i], s[2][i], s[1][i], s[0][i]);
   }
