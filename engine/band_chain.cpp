@@ -25,6 +25,13 @@ CascadeLane CurrentLane(BandSettings& band, const double* input) {
   return CascadeLane{input, band.outputBlock, &band.design.currentChain, &band.design.currentMemory};
 }
 
+// The lane from sample done on.
+CascadeLane From(CascadeLane lane, int done) {
+  lane.in += done;
+  lane.out += done;
+  return lane;
+}
+
 CascadeLane SteadyLane(const SteadyBand& steady) {
   CascadeLane lane = CurrentLane(*steady.band, steady.input);
   if (steady.out != nullptr) lane.out = steady.out;
@@ -92,10 +99,7 @@ void FilterSteadyBands(const SteadyBand* bands, int count, const ProcessingBuffe
         const SteadyBand& s = bands[first + i];
         if (s.n <= done) continue;
         end = lanesLeft == 0 ? s.n : std::min(end, s.n);
-        CascadeLane lane = SteadyLane(s);
-        lane.in += done;
-        lane.out += done;
-        lanes[lanesLeft++] = lane;
+        lanes[lanesLeft++] = From(SteadyLane(s), done);
       }
       if (lanesLeft == 0) break;
       FilterCascadeLanes(BandKernel(buffers), lanes, lanesLeft, end - done);
@@ -138,18 +142,12 @@ void FilterBandsTogether(const SteadyBand* steady, int steadyCount, const Fading
       BandFilterDesign& design = f.band->design;
       double* outgoing = buffers.warmStartBlock + static_cast<std::ptrdiff_t>(slot) * i;
       lanes[used++] = CascadeLane{f.input + done, outgoing, &design.previousChain, &design.previousMemory};
-      CascadeLane incoming = CurrentLane(*f.band, f.input);
-      incoming.in += done;
-      incoming.out += done;
-      lanes[used++] = incoming;
+      lanes[used++] = From(CurrentLane(*f.band, f.input), done);
     }
     for (int i = 0; i < steadyCount; ++i) {
       const SteadyBand& s = steady[i];
       if (s.n <= done) continue;
-      CascadeLane lane = SteadyLane(s);
-      lane.in += done;
-      lane.out += done;
-      lanes[used++] = lane;
+      lanes[used++] = From(SteadyLane(s), done);
     }
     if (used == 0) break;
     FilterCascadeLanes(BandKernel(buffers), lanes, used, end - done);
