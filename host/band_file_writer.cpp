@@ -45,10 +45,16 @@ BandFileWriter::~BandFileWriter() {
   StopWriting();
 }
 
-void BandFileWriter::StartWriting() {
-  // Default-initialised doubles: no page is touched here.
-  pending_.reset(new double[kBatchFrames * kBandOutputs]);
-  writing_.reset(new double[kBatchFrames * kBandOutputs]);
+void BandFileWriter::StartWriting(OutputSampleFormat format) {
+  // Default-initialised samples: no page is touched here.
+  floats_ = !multichannel_ && format == OutputSampleFormat::kFloat32;
+  if (floats_) {
+    pendingFloats_.reset(new float[kBatchFrames * kBandOutputs]);
+    writingFloats_.reset(new float[kBatchFrames * kBandOutputs]);
+  } else {
+    pending_.reset(new double[kBatchFrames * kBandOutputs]);
+    writing_.reset(new double[kBatchFrames * kBandOutputs]);
+  }
   fileErrors_.assign(files_.size(), std::string());
   const std::size_t threads = std::min(kWritingThreads, files_.size());
   busy_ = threads;  // until each has faulted its share in
@@ -70,12 +76,14 @@ void BandFileWriter::StopWriting() {
 
 void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
   // A store on every page of this thread's share of both batches: the page
-  // faults of the 4 MiB are spread over the threads and run beside the
+  // faults of the batches are spread over the threads and run beside the
   // effect's loading instead of before it.
-  constexpr std::size_t kSize = kBatchFrames * kBandOutputs;
-  constexpr std::size_t kPage = 4096 / sizeof(double);
-  for (double* batch : {pending_.get(), writing_.get()}) {
-    for (std::size_t i = first * kSize / step; i < (first + 1) * kSize / step; i += kPage) batch[i] = 0.0;
+  const std::size_t size = kBatchFrames * kBandOutputs * (floats_ ? sizeof(float) : sizeof(double));
+  constexpr std::size_t kPage = 4096;
+  for (void* batch : {floats_ ? static_cast<void*>(pendingFloats_.get()) : pending_.get(),
+                      floats_ ? static_cast<void*>(writingFloats_.get()) : writing_.get()}) {
+    auto* bytes = static_cast<unsigned char*>(batch);
+    for (std::size_t i = first * size / step; i < (first + 1) * size / step; i += kPage) bytes[i] = 0;
   }
   std::uint64_t written = 0;
   std::unique_lock<std::mutex> lock(mutex_);
@@ -88,9 +96,12 @@ void BandFileWriter::WritingThread(std::size_t first, std::size_t step) {
     lock.unlock();
     for (std::size_t f = first; f < files_.size(); f += step) {
       if (!fileErrors_[f].empty()) continue;
-      const double* frames = multichannel_ ? writing_.get() : writing_.get() + f * kBatchFrames;
       std::string error;
-      if (!files_[f].file->Write(frames, writingFrames_, writingFactor_, &error)) {
+      const bool written =
+          floats_ ? files_[f].file->WriteFloats(writingFloats_.get() + f * kBatchFrames, writingFrames_, &error)
+                  : files_[f].file->Write(multichannel_ ? writing_.get() : writing_.get() + f * kBatchFrames,
+                                          writingFrames_, writingFactor_, &error);
+      if (!written) {
         fileErrors_[f] = finalPaths_[f] + ": cannot be written: " + error.substr(error.rfind(": ") + 2);
       }
     }
@@ -163,7 +174,7 @@ bool BandFileWriter::OpenDirectory(const std::string& directory, std::int32_t sa
       return false;
     }
   }
-  StartWriting();
+  StartWriting(format);
   return true;
 }
 
@@ -181,12 +192,12 @@ bool BandFileWriter::OpenMultichannel(const std::string& path, std::int32_t samp
     Discard();
     return false;
   }
-  StartWriting();
+  StartWriting(format);
   return true;
 }
 
 bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>* places) {
-  if (multichannel_ || writers_.empty() || count > kBatchFrames) return false;
+  if (multichannel_ || floats_ || writers_.empty() || count > kBatchFrames) return false;
   // A failure stays with the writer: the next Write or Commit reports it.
   std::string failure;
   if (!WaitForBatches(&failure)) return false;
@@ -198,6 +209,30 @@ bool BandFileWriter::Place(std::size_t count, std::array<double*, kBandOutputs>*
     (*places)[o] = pending_.get() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
   }
   return true;
+}
+
+bool BandFileWriter::PlaceFloats(std::size_t count, std::array<float*, kBandOutputs>* places) {
+  placedFloats_ = 0;
+  if (!floats_ || writers_.empty() || count > kBatchFrames) return false;
+  // A failure stays with the writer: the next Write or Commit reports it.
+  std::string failure;
+  if (!WaitForBatches(&failure)) return false;
+  if (pendingFrames_ + count > kBatchFrames && !Flush(&failure)) return false;
+  for (int o = 0; o < kBandOutputs; ++o) {
+    (*places)[o] = pendingFloats_.get() + static_cast<std::size_t>(o) * kBatchFrames + pendingFrames_;
+  }
+  placedFloats_ = count;
+  return true;
+}
+
+bool BandFileWriter::KeepPlacedFloats(std::size_t count, std::string* error) {
+  if (count > placedFloats_) {
+    *error = "more frames kept than were placed";
+    return false;
+  }
+  placedFloats_ = 0;
+  pendingFrames_ += count;
+  return pendingFrames_ < kBatchFrames || Flush(error);
 }
 
 bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
@@ -213,12 +248,18 @@ bool BandFileWriter::Write(const std::array<const double*, kBandOutputs>& bands,
     pendingFrames_ += count;
     return pendingFrames_ < kBatchFrames || Flush(error);
   }
+  placedFloats_ = 0;
   if (pendingAtPinScale_ && !Flush(error)) return false;
   pendingAtPinScale_ = false;
   std::size_t done = 0;
   while (done < count) {
     const std::size_t take = std::min(count - done, kBatchFrames - pendingFrames_);
-    if (multichannel_) {
+    if (floats_) {
+      for (int o = 0; o < kBandOutputs; ++o) {
+        float* out = pendingFloats_.get() + o * kBatchFrames + pendingFrames_;
+        for (std::size_t i = 0; i < take; ++i) out[i] = static_cast<float>(bands[o][done + i]);
+      }
+    } else if (multichannel_) {
       double* out = pending_.get() + pendingFrames_ * kBandOutputs;
       for (std::size_t i = 0; i < take; ++i) {
         for (int o = 0; o < kBandOutputs; ++o) out[i * kBandOutputs + o] = bands[o][done + i];
@@ -242,6 +283,7 @@ bool BandFileWriter::Flush(std::string* error) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     pending_.swap(writing_);
+    pendingFloats_.swap(writingFloats_);
     writingFrames_ = pendingFrames_;
     writingFactor_ = pendingAtPinScale_ ? 1.0 / kFloatPinFullScale : 1.0;
     busy_ = writers_.size();

@@ -48,6 +48,11 @@ class BandFileWriter : public BandSink {
   // The next frames of the gathered batch, for eight files (a batch without
   // room for count more, or of copied frames, is handed on first).
   bool Place(std::size_t count, std::array<double*, kBandOutputs>* places) override;
+  // For eight 32-bit float files: the next frames of the gathered batch as
+  // the files hold them (a batch without room for count more is handed on
+  // first).
+  bool PlaceFloats(std::size_t count, std::array<float*, kBandOutputs>* places) override;
+  bool KeepPlacedFloats(std::size_t count, std::string* error) override;
 
   // Writes what is buffered, completes the headers and gives the files their
   // names. False with the reason (and nothing left behind) otherwise.
@@ -74,7 +79,7 @@ class BandFileWriter : public BandSink {
   void WritingThread(std::size_t first, std::size_t step);
   // Waits until the writing threads have faulted the batches in.
   bool WaitForBatches(std::string* error);
-  void StartWriting();
+  void StartWriting(OutputSampleFormat format);
   void StopWriting();
   void Discard();
 
@@ -82,11 +87,17 @@ class BandFileWriter : public BandSink {
   std::vector<std::string> finalPaths_;
   std::vector<std::string> createdDirectories_;  // outermost first
   bool multichannel_ = false;
-  // Frames gathered per output (or interleaved for one file) before writing:
-  // either all copied normalised ones or all made in place at the pins'
-  // scale (a batch is handed on early where the two would meet). Both
+  // Frames gathered per output (or interleaved for one file) before writing.
+  // Eight 32-bit float files gather the floats they hold (floats_): the
+  // batches are pendingFloats_ and writingFloats_. Other files gather
+  // doubles, either all copied normalised ones or all made in place at the
+  // pins' scale (a batch is handed on early where the two would meet). Both
   // batches are allocated untouched; the writing threads fault their pages
   // in side by side while the effect loads, and Place and Write wait for that.
+  bool floats_ = false;
+  std::unique_ptr<float[]> pendingFloats_;
+  std::unique_ptr<float[]> writingFloats_;
+  std::size_t placedFloats_ = 0;  // frames the last PlaceFloats gave room for
   std::unique_ptr<double[]> pending_;
   std::size_t pendingFrames_ = 0;
   bool pendingAtPinScale_ = false;

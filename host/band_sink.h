@@ -24,6 +24,14 @@ class BandSink {
   // a 64-bit float pin holds them), so that the Write of those very places
   // keeps them without a copy; false (the default) when the sink cannot.
   virtual bool Place(std::size_t count, std::array<double*, kBandOutputs>* places);
+  // [processing] Where the next count frames of each output may be made as
+  // the 32-bit floats the sink's files hold (the cast of the normalised
+  // samples), so that KeepPlacedFloats(count) keeps them without a copy or a
+  // conversion; false (the default) when the sink keeps no such floats.
+  virtual bool PlaceFloats(std::size_t count, std::array<float*, kBandOutputs>* places);
+  // [processing] Keeps the count frames made in the places PlaceFloats last
+  // gave (count no more than it gave). False with the reason otherwise.
+  virtual bool KeepPlacedFloats(std::size_t count, std::string* error);
 };
 
 // Keeps every output whole in memory (for tests and short work).

@@ -15,6 +15,7 @@ bool BlockProcessor::Start(std::string* error) {
   started_ = true;
   capacity_ = std::max(session_.config().blockSize, session_.effectBlockLength());
   pins_.Size(capacity_);
+  normalised_.assign(static_cast<std::size_t>(capacity_), 0.0);
   return true;
 }
 
@@ -53,6 +54,24 @@ bool BlockProcessor::ProcessBlockAtPinScale(const double* left, const double* ri
     }
     pins_.Read(o, count, out);
     for (std::int32_t i = 0; i < count; ++i) out[i] *= kFloatPinFullScale;
+  }
+  return true;
+}
+
+bool BlockProcessor::ProcessBlockAsFloats(const double* left, const double* right,
+                                          std::int32_t count,
+                                          const std::array<float*, kBlockOutputs>& outputs,
+                                          std::string* error) {
+  if (!Run(left, right, count, error)) return false;
+  const auto n = static_cast<std::size_t>(count);
+  for (int o = 0; o < kBlockOutputs; ++o) {
+    if (pins_.outputFormat(o) == PinSampleFormat::kFloat64) {
+      StreamToFloats(static_cast<const double*>(pins_.outputSamples(o)), n, 1.0 / kFloatPinFullScale,
+                     outputs[o]);
+      continue;
+    }
+    pins_.Read(o, count, normalised_.data());
+    StreamToFloats(normalised_.data(), n, 1.0, outputs[o]);
   }
   return true;
 }

@@ -47,6 +47,10 @@ class BlockProcessor {
   bool ProcessBlockAtPinScale(const double* left, const double* right, std::int32_t count,
                               const std::array<double*, kBlockOutputs>& outputs,
                               std::string* error);
+  // [audio] As ProcessBlock, but the outputs receive the count normalised
+  // samples cast to 32-bit floats, stored past the cache (StreamToFloats).
+  bool ProcessBlockAsFloats(const double* left, const double* right, std::int32_t count,
+                            const std::array<float*, kBlockOutputs>& outputs, std::string* error);
 
  private:
   // Checks the count, loads the pins and runs Process.
@@ -56,6 +60,7 @@ class BlockProcessor {
   bool started_ = false;
   std::int32_t capacity_ = 0;
   PinBank pins_;
+  std::vector<double> normalised_;  // one output read off a pin of another format than 64-bit float
 };
 
 }  // namespace trivo

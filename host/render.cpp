@@ -49,11 +49,13 @@ bool RenderStream(HostSession& session, SignalSource& source, BandSink& sink,
     }
     const std::size_t count = ReadBlock(source, want, left.data(), right.data());
     if (count == 0) break;
-    // The outputs go straight where the sink keeps them, at the pins' scale,
-    // when it can keep them so.
+    // The outputs go straight where the sink keeps them, as the floats of
+    // its files or at the pins' scale, when it can keep them so.
+    std::array<float*, kBandOutputs> floatPlaces;
     std::array<double*, kBandOutputs> places;
-    const bool placed = sink.Place(count, &places);
-    if (!placed) {
+    const bool floats = sink.PlaceFloats(count, &floatPlaces);
+    const bool placed = !floats && sink.Place(count, &places);
+    if (!floats && !placed) {
       for (int o = 0; o < kBandOutputs; ++o) places[o] = bandMemory.data() + static_cast<std::size_t>(o) * capacity;
     }
     // A change due here may shorten the blocks the effect takes (a pin
@@ -67,20 +69,29 @@ bool RenderStream(HostSession& session, SignalSource& source, BandSink& sink,
         if (!ok) break;
       }
       const auto n = std::min(count - offset, static_cast<std::size_t>(std::max(processor.NextBlockLimit(), 1)));
-      std::array<double*, kBlockOutputs> targets;
-      for (int o = 0; o < kBlockOutputs; ++o) targets[o] = places[o] + offset;
-      ok = placed ? processor.ProcessBlockAtPinScale(left.data() + offset, right.data() + offset,
-                                                     static_cast<std::int32_t>(n), targets, error)
-                  : processor.ProcessBlock(left.data() + offset, right.data() + offset,
-                                           static_cast<std::int32_t>(n), &targets, error);
+      const double* l = left.data() + offset;
+      const double* r = right.data() + offset;
+      const auto length = static_cast<std::int32_t>(n);
+      if (floats) {
+        std::array<float*, kBlockOutputs> targets;
+        for (int o = 0; o < kBlockOutputs; ++o) targets[o] = floatPlaces[o] + offset;
+        ok = processor.ProcessBlockAsFloats(l, r, length, targets, error);
+      } else {
+        std::array<double*, kBlockOutputs> targets;
+        for (int o = 0; o < kBlockOutputs; ++o) targets[o] = places[o] + offset;
+        ok = placed ? processor.ProcessBlockAtPinScale(l, r, length, targets, error)
+                    : processor.ProcessBlock(l, r, length, &targets, error);
+      }
       offset += n;
     }
-    std::array<const double*, kBandOutputs> bands;
-    for (int o = 0; o < kBandOutputs; ++o) bands[o] = places[o];
-    if (!ok || !sink.Write(bands, count, error)) {
-      ok = false;
-      break;
+    if (ok && floats) {
+      ok = sink.KeepPlacedFloats(count, error);
+    } else if (ok) {
+      std::array<const double*, kBandOutputs> bands;
+      for (int o = 0; o < kBandOutputs; ++o) bands[o] = places[o];
+      ok = sink.Write(bands, count, error);
     }
+    if (!ok) break;
     position += static_cast<std::int64_t>(count);
     if (control.progress) control.progress(position);
   }

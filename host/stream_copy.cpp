@@ -21,4 +21,19 @@ void StreamCopy(const double* from, std::size_t count, double* to) {
   _mm_sfence();
 }
 
+void StreamToFloats(const double* from, std::size_t count, double factor, float* to) {
+  std::size_t i = 0;
+  auto one = [&](std::size_t k) { to[k] = static_cast<float>(from[k] * factor); };
+  // Single samples up to the first 16-byte boundary of the destination.
+  for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i) one(i);
+  const __m128d f = _mm_set1_pd(factor);
+  for (; i + 4 <= count; i += 4) {
+    const __m128 low = _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(from + i), f));
+    const __m128 high = _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(from + i + 2), f));
+    _mm_store_ps(to + i, _mm_movelh_ps(low, high));
+  }
+  for (; i < count; ++i) one(i);
+  _mm_sfence();
+}
+
 }  // namespace trivo

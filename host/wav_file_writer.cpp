@@ -171,13 +171,24 @@ bool WavFileWriter::Write(const double* interleaved, std::size_t frames, double 
   if (file_ == nullptr) return Fail("not open", error);
   const std::size_t samples = frames * static_cast<std::size_t>(channels_);
   const std::size_t bytes = samples * static_cast<std::size_t>(SampleFileBytes(format_));
+  if (bytes_.size() < bytes) bytes_.resize(bytes);
+  Convert(interleaved, samples, factor, format_, bytes_.data());
+  return Append(bytes_.data(), frames, error);
+}
+
+bool WavFileWriter::WriteFloats(const float* interleaved, std::size_t frames, std::string* error) {
+  if (file_ == nullptr) return Fail("not open", error);
+  if (format_ != OutputSampleFormat::kFloat32) return Fail("not a 32-bit float file", error);
+  return Append(reinterpret_cast<const unsigned char*>(interleaved), frames, error);
+}
+
+bool WavFileWriter::Append(const unsigned char* bytes, std::size_t frames, std::string* error) {
   const std::uint64_t blockAlign = static_cast<std::uint64_t>(SampleFileBytes(format_)) * channels_;
   if ((frames_ + frames) * blockAlign > kMaxDataBytes) {
     return Fail("more than the 4 GiB a WAV file holds", error);
   }
-  if (bytes_.size() < bytes) bytes_.resize(bytes);
-  Convert(interleaved, samples, factor, format_, bytes_.data());
-  if (std::fwrite(bytes_.data(), 1, bytes, file_) != bytes) return Fail(std::strerror(errno), error);
+  const std::size_t count = frames * static_cast<std::size_t>(blockAlign);
+  if (std::fwrite(bytes, 1, count, file_) != count) return Fail(std::strerror(errno), error);
   frames_ += frames;
   return true;
 }

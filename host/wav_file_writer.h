@@ -38,12 +38,17 @@ class WavFileWriter {
   // the factor that makes them normalised (exact when a power of two).
   bool Write(const double* interleaved, std::size_t frames, std::string* error);
   bool Write(const double* interleaved, std::size_t frames, double factor, std::string* error);
+  // Appends interleaved frames of a 32-bit float file as they are stored (the
+  // cast of the normalised samples); fails on a file of any other format.
+  bool WriteFloats(const float* interleaved, std::size_t frames, std::string* error);
   // Writes the sizes into the header and closes the file.
   bool Close(std::string* error);
 
  private:
   bool Fail(const std::string& what, std::string* error);
   bool WriteHeader();
+  // Appends the bytes of frames frames; fails past the 4 GiB a WAV file holds.
+  bool Append(const unsigned char* bytes, std::size_t frames, std::string* error);
 
   std::FILE* file_ = nullptr;
   std::string path_;
