@@ -1,6 +1,6 @@
 #include "host/response_files.h"
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,7 +3,7 @@
 // injected at screen positions, and the manual clock.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/win_types.h"
 

@@ -15,9 +15,9 @@ void ComposeTree(cairo_t* cr, const WindowObject& w, int x, int y) {
   cairo_save(cr);
   cairo_rectangle(cr, clientX, clientY, cw, ch);
   cairo_clip(cr);
-  if (w.surface) {
+  if (cairo_surface_t* surface = ClientSurface(w)) {
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, w.surface, clientX, clientY);
+    cairo_set_source_surface(cr, surface, clientX, clientY);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
   }

@@ -3,7 +3,7 @@
 // by the X11 backend's presents.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/win_types.h"
 

@@ -4,8 +4,8 @@
 // top-level window may instead live inside another program's X window (a
 // plug-in editor in its host): its X window is then a child of that one, at
 // its top-left corner, and pointer positions are taken relative to it.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "platform/imports/x11_imports.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>

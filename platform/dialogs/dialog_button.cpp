@@ -19,8 +19,8 @@ void Paint(const WindowPtr& w, const ButtonState& s) {
   PAINTSTRUCT ps;
   BeginPaint(w->handle, &ps);
   const int width = ClientWidth(*w), height = ClientHeight(*w);
-  if (w->surface && width > 0 && height > 0) {
-    cairo_t* cr = cairo_create(w->surface);
+  if (width > 0 && height > 0) {
+    cairo_t* cr = cairo_create(ClientSurface(*w));
     const double shade = s.pressed ? 0.70 : 0.85;
     cairo_set_source_rgb(cr, shade, shade, shade);
     cairo_paint(cr);

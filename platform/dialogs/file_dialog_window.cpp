@@ -45,8 +45,8 @@ void Paint(HWND hwnd) {
   PAINTSTRUCT ps;
   BeginPaint(hwnd, &ps);
   DialogSession* s = SessionOf(hwnd);
-  if (w && w->surface && s) {
-    cairo_t* cr = cairo_create(w->surface);
+  if (w && s) {
+    cairo_t* cr = cairo_create(ClientSurface(*w));
     cairo_set_source_rgb(cr, 0.93, 0.93, 0.93);
     cairo_paint(cr);
     LOGFONTA font{};

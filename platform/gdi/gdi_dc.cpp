@@ -124,7 +124,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
 cairo_surface_t* DcSurface(const DeviceContext& dc) {
   if (dc.memory) return dc.bitmap.object ? dc.bitmap.object->surface : nullptr;
   WindowPtr w = FindWindowObject(dc.window);
-  return w ? w->surface : nullptr;
+  return w ? ClientSurface(*w) : nullptr;
 }
 
 cairo_surface_t* SurfaceOfDc(HDC dc) {

@@ -3,7 +3,7 @@
 // selected into it, so deleting a selected object never leaves it dangling.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // made from decoded images. Internal to the layer; widgets never include it.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/win_types.h"
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/text_render.h"
 
-#include <pango/pangocairo.h>
+#include "platform/imports/pango_imports.h"
 
 #include <cmath>
 #include <vector>

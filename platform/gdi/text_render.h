@@ -4,7 +4,7 @@
 // target.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include <string>
 #include <vector>

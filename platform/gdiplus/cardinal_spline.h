@@ -6,7 +6,7 @@
 // past the ends; a closed one wraps around. Internal to the layer.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/gdiplus/gdiplus_internal.h"
 

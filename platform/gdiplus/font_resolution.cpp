@@ -1,6 +1,6 @@
 #include "platform/gdiplus/font_resolution.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/imports/fontconfig_imports.h"
 #include <strings.h>
 
 #include <map>

@@ -7,7 +7,7 @@
 #include "platform/gdiplus/gdiplus_matrix.h"
 #include "platform/gdiplus/gdiplus_surface.h"
 
-#include <glib-object.h>  // g_object_unref; after the layer's headers: glib defines TRUE
+#include "platform/imports/pango_imports.h"  // g_object_unref; after the layer's headers: glib defines TRUE
 
 namespace platform {
 namespace {

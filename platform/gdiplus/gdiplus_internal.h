@@ -8,7 +8,7 @@
 // rectangles keep pixel corners on integer coordinates.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // operation acts on points before the matrix, an appended one after it.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/gdiplus/gdiplus_types.h"
 

@@ -5,7 +5,7 @@
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/gdiplus/gdiplus_text.h"
 
-#include <pango/pangocairo.h>  // after the layer's headers: glib defines TRUE
+#include "platform/imports/pango_imports.h"  // after the layer's headers: glib defines TRUE
 
 namespace platform {
 namespace {

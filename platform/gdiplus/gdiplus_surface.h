@@ -2,7 +2,7 @@
 // tests and benchmarks; widgets draw through device contexts instead.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/gdiplus/gdiplus_types.h"
 

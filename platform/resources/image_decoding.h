@@ -3,7 +3,7 @@
 // checks sizes against the bytes it is given and returns null on any fault.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include <cstddef>
 #include <cstdint>

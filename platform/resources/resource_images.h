@@ -3,7 +3,7 @@
 // (RT_GROUP_ICON naming RT_ICON images, each a PNG or an icon bitmap).
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/resources/module_resources.h"
 

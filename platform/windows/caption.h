@@ -4,7 +4,7 @@
 // caption (client height 0) and a second one restores it.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include "platform/windows/user_api.h"
 

@@ -56,8 +56,8 @@ void Paint(const WindowPtr& w, EditState& s) {
   PAINTSTRUCT ps;
   BeginPaint(w->handle, &ps);
   const int width = ClientWidth(*w), height = ClientHeight(*w);
-  if (w->surface && width > 0 && height > 0) {
-    cairo_t* cr = cairo_create(w->surface);
+  if (width > 0 && height > 0) {
+    cairo_t* cr = cairo_create(ClientSurface(*w));
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

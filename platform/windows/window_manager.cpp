@@ -29,13 +29,16 @@ WindowTable& Table() {
   return *table;
 }
 
-void CreateSurface(WindowObject& w) {
+void CreateSurface(const WindowObject& w) {
   if (w.surface) cairo_surface_destroy(w.surface);
   w.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(ClientWidth(w), 0),
                                          std::max(ClientHeight(w), 0));
 }
 
+// A window with pixels keeps them across the new size; one without gets
+// them at that size when first drawn.
 void ResizeSurface(WindowObject& w) {
+  if (!w.surface) return;
   cairo_surface_t* old = w.surface;
   w.surface = nullptr;
   CreateSurface(w);
@@ -97,6 +100,11 @@ void DestroyTree(const WindowPtr& w) {
 }  // namespace
 
 WindowPtr FindWindowObject(HWND hwnd) { return hwnd ? Table().handles.Find(hwnd) : nullptr; }
+
+cairo_surface_t* ClientSurface(const WindowObject& w) {
+  if (!w.surface) CreateSurface(w);
+  return w.surface;
+}
 
 std::vector<WindowPtr> AllWindows() {
   WindowTable& t = Table();
@@ -227,7 +235,6 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (x == CW_USEDEFAULT) x = y = 0;
   if (width == CW_USEDEFAULT) width = 320, height = 240;
   w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
-  CreateSurface(*w);
 
   WindowTable& t = Table();
   {

@@ -2,7 +2,7 @@
 // A window's fields are touched only on the thread that owns the window.
 #pragma once
 
-#include <cairo.h>
+#include "platform/imports/cairo_imports.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,7 +39,9 @@ struct WindowObject {
   bool collapsed = false;  // caption double click: client height 0
   int restoredClientHeight = 0;
   std::shared_ptr<MessageQueue> queue;
-  cairo_surface_t* surface = nullptr;  // the client area's pixels, ARGB32
+  // The client area's pixels, ARGB32, made when first needed (ClientSurface):
+  // a window that is never drawn loads no drawing library.
+  mutable cairo_surface_t* surface = nullptr;
   bool hasUpdate = false;
   bool eraseUpdate = false;
   RECT update{};
@@ -59,6 +61,8 @@ struct WindowObject {
 using WindowPtr = std::shared_ptr<WindowObject>;
 
 WindowPtr FindWindowObject(HWND hwnd);
+// The window's client-area pixels, made at the client size on the first call.
+cairo_surface_t* ClientSurface(const WindowObject& w);
 // Live windows in creation order.
 std::vector<WindowPtr> AllWindows();
 // The first live window in creation order that passes test, or null. test

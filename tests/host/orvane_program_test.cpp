@@ -1,8 +1,10 @@
 // The orvane program as a process on the fake effect: exit status 0, 1 or 2
 // with one line naming the problem, info's report, --set by name and index,
-// render's eight files and the state file round trip.
+// render's eight files and the state file round trip, and a render that
+// loads no drawing library.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/host_test_support.h"
@@ -133,6 +135,31 @@ TEST(OrvaneProgram, RenderWritesTheEightBandsAndStateRoundTrips) {
   const std::string second((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
   EXPECT_EQ(first.size(), static_cast<std::size_t>(fake::kStateBytes));
   EXPECT_EQ(first, second);
+}
+
+// A render draws nothing, so it runs without the drawing, text and display
+// libraries, which the platform layer loads when something is first drawn
+// (as the screenshot's editor is). The dynamic loader names every library it
+// loads when LD_DEBUG=files.
+TEST(OrvaneProgram, OnlyDrawingLoadsTheDrawingLibraries) {
+  if (!testing::FileExists(testing::kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so not built";
+  ScratchDirectory dir;
+  testing::WriteWav(dir.File("in.wav"), 48000, 2, std::vector<double>(2 * 4000, 0.25));
+  ::setenv("LD_DEBUG", "files", 1);
+  const ProgramRun render =
+      RunOrvane({"render", dir.File("in.wav"), "-o", dir.File("out"), "--plugin", testing::kRealEffectPath});
+  const ProgramRun screenshot = RunOrvane(
+      {"screenshot", "--plugin", testing::kFakeEditorEffectPath, "-o", dir.File("editor.png")});
+  ::unsetenv("LD_DEBUG");
+  ASSERT_EQ(render.exitStatus, 0) << render.err;
+  ASSERT_EQ(screenshot.exitStatus, 0) << screenshot.err;
+  ASSERT_NE(render.err.find("libtrivo4way.so"), std::string::npos) << "LD_DEBUG=files names nothing";
+  for (const char* library : {"libcairo.so", "libpango", "libfontconfig.so", "libX11.so"}) {
+    EXPECT_EQ(render.err.find(library), std::string::npos) << library;
+  }
+  for (const char* library : {"libcairo.so", "libpango"}) {
+    EXPECT_NE(screenshot.err.find(library), std::string::npos) << library;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// pango's, pangocairo's and gobject's functions, loaded with pangocairo on
+// first use (system_library.h). Include it after the layer's own headers:
+// glib defines TRUE and FALSE.
+#pragma once
+
+#include <glib-object.h>
+#include <pango/pangocairo.h>
+
+#include "platform/imports/cairo_imports.h"
+#include "platform/imports/system_library.h"
+
+#define g_object_unref TRIVO_IMPORTED(kPangoCairo, g_object_unref)
+#define pango_attr_list_insert TRIVO_IMPORTED(kPangoCairo, pango_attr_list_insert)
+#define pango_attr_list_new TRIVO_IMPORTED(kPangoCairo, pango_attr_list_new)
+#define pango_attr_list_unref TRIVO_IMPORTED(kPangoCairo, pango_attr_list_unref)
+#define pango_attr_strikethrough_new TRIVO_IMPORTED(kPangoCairo, pango_attr_strikethrough_new)
+#define pango_attr_underline_new TRIVO_IMPORTED(kPangoCairo, pango_attr_underline_new)
+#define pango_cairo_context_set_font_options TRIVO_IMPORTED(kPangoCairo, pango_cairo_context_set_font_options)
+#define pango_cairo_context_set_resolution TRIVO_IMPORTED(kPangoCairo, pango_cairo_context_set_resolution)
+#define pango_cairo_create_context TRIVO_IMPORTED(kPangoCairo, pango_cairo_create_context)
+#define pango_cairo_create_layout TRIVO_IMPORTED(kPangoCairo, pango_cairo_create_layout)
+#define pango_cairo_font_map_get_default TRIVO_IMPORTED(kPangoCairo, pango_cairo_font_map_get_default)
+#define pango_cairo_show_layout TRIVO_IMPORTED(kPangoCairo, pango_cairo_show_layout)
+#define pango_cairo_update_context TRIVO_IMPORTED(kPangoCairo, pango_cairo_update_context)
+#define pango_context_get_metrics TRIVO_IMPORTED(kPangoCairo, pango_context_get_metrics)
+#define pango_font_description_free TRIVO_IMPORTED(kPangoCairo, pango_font_description_free)
+#define pango_font_description_from_string TRIVO_IMPORTED(kPangoCairo, pango_font_description_from_string)
+#define pango_font_description_new TRIVO_IMPORTED(kPangoCairo, pango_font_description_new)
+#define pango_font_description_set_absolute_size TRIVO_IMPORTED(kPangoCairo, pango_font_description_set_absolute_size)
+#define pango_font_description_set_family TRIVO_IMPORTED(kPangoCairo, pango_font_description_set_family)
+#define pango_font_description_set_style TRIVO_IMPORTED(kPangoCairo, pango_font_description_set_style)
+#define pango_font_description_set_weight TRIVO_IMPORTED(kPangoCairo, pango_font_description_set_weight)
+#define pango_font_map_create_context TRIVO_IMPORTED(kPangoCairo, pango_font_map_create_context)
+#define pango_font_metrics_get_ascent TRIVO_IMPORTED(kPangoCairo, pango_font_metrics_get_ascent)
+#define pango_font_metrics_get_descent TRIVO_IMPORTED(kPangoCairo, pango_font_metrics_get_descent)
+#define pango_font_metrics_unref TRIVO_IMPORTED(kPangoCairo, pango_font_metrics_unref)
+#define pango_layout_get_extents TRIVO_IMPORTED(kPangoCairo, pango_layout_get_extents)
+#define pango_layout_get_line_count TRIVO_IMPORTED(kPangoCairo, pango_layout_get_line_count)
+#define pango_layout_get_width TRIVO_IMPORTED(kPangoCairo, pango_layout_get_width)
+#define pango_layout_index_to_pos TRIVO_IMPORTED(kPangoCairo, pango_layout_index_to_pos)
+#define pango_layout_new TRIVO_IMPORTED(kPangoCairo, pango_layout_new)
+#define pango_layout_set_alignment TRIVO_IMPORTED(kPangoCairo, pango_layout_set_alignment)
+#define pango_layout_set_attributes TRIVO_IMPORTED(kPangoCairo, pango_layout_set_attributes)
+#define pango_layout_set_font_description TRIVO_IMPORTED(kPangoCairo, pango_layout_set_font_description)
+#define pango_layout_set_single_paragraph_mode TRIVO_IMPORTED(kPangoCairo, pango_layout_set_single_paragraph_mode)
+#define pango_layout_set_text TRIVO_IMPORTED(kPangoCairo, pango_layout_set_text)
+#define pango_layout_set_width TRIVO_IMPORTED(kPangoCairo, pango_layout_set_width)
+#define pango_layout_set_wrap TRIVO_IMPORTED(kPangoCairo, pango_layout_set_wrap)
