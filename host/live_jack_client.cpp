@@ -19,12 +19,12 @@ void ShowJackMessage(const char* message) { std::fprintf(stderr, "orvane: jack: 
 // Berkeley DB under JACK's metadata writes straight to it when its shared
 // environment was made by a program of the other architecture (i386 beside
 // x86_64), which live does not use.
-jack_client_t* OpenQuietly(jack_status_t* status) {
+jack_client_t* OpenQuietly(const JackLibrary& jack, jack_status_t* status) {
   std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-  jack_client_t* client = jack_client_open(kLiveClientName, JackNoStartServer, status);
+  jack_client_t* client = jack.client_open(kLiveClientName, JackNoStartServer, status);
   std::fflush(stderr);
   if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
   if (null >= 0) close(null);
@@ -57,18 +57,21 @@ std::string OpenFailure(jack_status_t status) {
 }  // namespace
 
 std::unique_ptr<LiveJackClient> LiveJackClient::Open(std::string* error) {
-  jack_set_error_function(&QuietJackMessage);
-  jack_set_info_function(&QuietJackMessage);
+  const JackLibrary* library = LoadJackLibrary(error);
+  if (library == nullptr) return nullptr;
+  const JackLibrary& jack = *library;
+  jack.set_error_function(&QuietJackMessage);
+  jack.set_info_function(&QuietJackMessage);
   jack_status_t status{};
-  jack_client_t* client = OpenQuietly(&status);
+  jack_client_t* client = OpenQuietly(jack, &status);
   if (client == nullptr) {
     *error = OpenFailure(status);
     return nullptr;
   }
-  jack_set_error_function(&ShowJackMessage);
-  std::unique_ptr<LiveJackClient> live(new LiveJackClient(client));
+  jack.set_error_function(&ShowJackMessage);
+  std::unique_ptr<LiveJackClient> live(new LiveJackClient(jack, client));
   for (std::size_t i = 0; i < live->inputs_.size(); ++i) {
-    live->inputs_[i] = jack_port_register(client, kLiveInputPorts[i], JACK_DEFAULT_AUDIO_TYPE,
+    live->inputs_[i] = jack.port_register(client, kLiveInputPorts[i], JACK_DEFAULT_AUDIO_TYPE,
                                           JackPortIsInput, 0);
     if (live->inputs_[i] == nullptr) {
       *error = std::string("live: the JACK port ") + kLiveInputPorts[i] + " cannot be registered";
@@ -76,7 +79,7 @@ std::unique_ptr<LiveJackClient> LiveJackClient::Open(std::string* error) {
     }
   }
   for (std::size_t o = 0; o < live->outputs_.size(); ++o) {
-    live->outputs_[o] = jack_port_register(client, kLiveOutputPorts[o], JACK_DEFAULT_AUDIO_TYPE,
+    live->outputs_[o] = jack.port_register(client, kLiveOutputPorts[o], JACK_DEFAULT_AUDIO_TYPE,
                                            JackPortIsOutput, 0);
     if (live->outputs_[o] == nullptr) {
       *error =
@@ -84,31 +87,31 @@ std::unique_ptr<LiveJackClient> LiveJackClient::Open(std::string* error) {
       return nullptr;
     }
   }
-  live->announcedRate_.store(static_cast<std::int32_t>(jack_get_sample_rate(client)));
-  live->announcedBufferSize_.store(static_cast<std::int32_t>(jack_get_buffer_size(client)));
+  live->announcedRate_.store(static_cast<std::int32_t>(jack.get_sample_rate(client)));
+  live->announcedBufferSize_.store(static_cast<std::int32_t>(jack.get_buffer_size(client)));
   return live;
 }
 
 LiveJackClient::~LiveJackClient() {
   Deactivate();
-  jack_client_close(client_);
+  jack_.client_close(client_);
 }
 
-std::uint32_t LiveJackClient::sampleRate() const { return jack_get_sample_rate(client_); }
-std::uint32_t LiveJackClient::bufferSize() const { return jack_get_buffer_size(client_); }
+std::uint32_t LiveJackClient::sampleRate() const { return jack_.get_sample_rate(client_); }
+std::uint32_t LiveJackClient::bufferSize() const { return jack_.get_buffer_size(client_); }
 
 bool LiveJackClient::Activate(LiveProcessor& processor, std::string* error) {
   processor_ = &processor;
   processor.SetServerRate(static_cast<std::uint32_t>(announcedRate_.load()));
-  if (jack_set_process_callback(client_, &OnProcess, this) != 0 ||
-      jack_set_xrun_callback(client_, &OnXrun, this) != 0 ||
-      jack_set_buffer_size_callback(client_, &OnBufferSize, this) != 0 ||
-      jack_set_sample_rate_callback(client_, &OnSampleRate, this) != 0) {
+  if (jack_.set_process_callback(client_, &OnProcess, this) != 0 ||
+      jack_.set_xrun_callback(client_, &OnXrun, this) != 0 ||
+      jack_.set_buffer_size_callback(client_, &OnBufferSize, this) != 0 ||
+      jack_.set_sample_rate_callback(client_, &OnSampleRate, this) != 0) {
     *error = "live: the JACK callbacks cannot be set";
     return false;
   }
-  jack_on_info_shutdown(client_, &OnShutdown, this);
-  if (jack_activate(client_) != 0) {
+  jack_.on_info_shutdown(client_, &OnShutdown, this);
+  if (jack_.activate(client_) != 0) {
     *error = "live: the JACK client cannot be activated";
     return false;
   }
@@ -119,7 +122,7 @@ bool LiveJackClient::Activate(LiveProcessor& processor, std::string* error) {
 void LiveJackClient::Deactivate() {
   if (!active_) return;
   active_ = false;
-  if (!serverGone_.load()) jack_deactivate(client_);
+  if (!serverGone_.load()) jack_.deactivate(client_);
 }
 
 int LiveJackClient::OnProcess(jack_nframes_t frames, void* self) {
@@ -127,10 +130,10 @@ int LiveJackClient::OnProcess(jack_nframes_t frames, void* self) {
   const float* in[2];
   float* out[8];
   for (std::size_t i = 0; i < live->inputs_.size(); ++i) {
-    in[i] = static_cast<const float*>(jack_port_get_buffer(live->inputs_[i], frames));
+    in[i] = static_cast<const float*>(live->jack_.port_get_buffer(live->inputs_[i], frames));
   }
   for (std::size_t o = 0; o < live->outputs_.size(); ++o) {
-    out[o] = static_cast<float*>(jack_port_get_buffer(live->outputs_[o], frames));
+    out[o] = static_cast<float*>(live->jack_.port_get_buffer(live->outputs_[o], frames));
   }
   live->processor_->Cycle(in, out, frames);
   return 0;
@@ -169,12 +172,12 @@ std::string LiveJackClient::shutdownReason() const {
 bool LiveJackClient::CheckPorts(const std::vector<std::string>& names, unsigned long direction,
                                 const char* option, std::string* error) const {
   for (const std::string& name : names) {
-    const jack_port_t* port = jack_port_by_name(client_, name.c_str());
+    const jack_port_t* port = jack_.port_by_name(client_, name.c_str());
     if (port == nullptr) {
       *error = std::string("live: ") + option + ": no JACK port " + name + " (nothing connected)";
       return false;
     }
-    if ((static_cast<unsigned long>(jack_port_flags(port)) & direction) == 0) {
+    if ((static_cast<unsigned long>(jack_.port_flags(port)) & direction) == 0) {
       *error = std::string("live: ") + option + ": the JACK port " + name + " is not " +
                (direction == JackPortIsOutput ? "a source (an output port)"
                                               : "a destination (an input port)") +
@@ -192,15 +195,15 @@ bool LiveJackClient::Connect(const std::vector<std::string>& sources,
     return false;
   }
   for (std::size_t i = 0; i < sources.size() && i < inputs_.size(); ++i) {
-    if (jack_connect(client_, sources[i].c_str(), jack_port_name(inputs_[i])) != 0) {
+    if (jack_.connect(client_, sources[i].c_str(), jack_.port_name(inputs_[i])) != 0) {
       *error = "live: --connect-in: " + sources[i] + " cannot be connected to " +
-               jack_port_name(inputs_[i]);
+               jack_.port_name(inputs_[i]);
       return false;
     }
   }
   for (std::size_t o = 0; o < destinations.size() && o < outputs_.size(); ++o) {
-    if (jack_connect(client_, jack_port_name(outputs_[o]), destinations[o].c_str()) != 0) {
-      *error = std::string("live: --connect-out: ") + jack_port_name(outputs_[o]) +
+    if (jack_.connect(client_, jack_.port_name(outputs_[o]), destinations[o].c_str()) != 0) {
+      *error = std::string("live: --connect-out: ") + jack_.port_name(outputs_[o]) +
                " cannot be connected to " + destinations[o];
       return false;
     }

@@ -5,14 +5,13 @@
 // the user-interface thread to look at.
 #pragma once
 
-#include <jack/jack.h>
-
 #include <array>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/jack_library.h"
 #include "host/live_processor.h"
 
 namespace trivo {
@@ -26,7 +25,8 @@ constexpr std::array<const char*, 8> kLiveOutputPorts = {
 class LiveJackClient {
  public:
   // [ui] Opens the client on the running server (it never starts one) and
-  // registers the ten ports. Null with one line naming the problem.
+  // registers the ten ports, loading libjack first. Null with one line naming
+  // the problem.
   static std::unique_ptr<LiveJackClient> Open(std::string* error);
   // Deactivates and closes the client.
   ~LiveJackClient();
@@ -58,7 +58,7 @@ class LiveJackClient {
   std::int32_t announcedBufferSize() const { return announcedBufferSize_.load(); }
 
  private:
-  explicit LiveJackClient(jack_client_t* client) : client_(client) {}
+  LiveJackClient(const JackLibrary& jack, jack_client_t* client) : jack_(jack), client_(client) {}
   static int OnProcess(jack_nframes_t frames, void* self);
   static int OnXrun(void* self);
   static int OnBufferSize(jack_nframes_t frames, void* self);
@@ -67,6 +67,7 @@ class LiveJackClient {
   bool CheckPorts(const std::vector<std::string>& names, unsigned long direction,
                   const char* option, std::string* error) const;
 
+  const JackLibrary& jack_;
   jack_client_t* client_;
   std::array<jack_port_t*, 2> inputs_{};
   std::array<jack_port_t*, 8> outputs_{};

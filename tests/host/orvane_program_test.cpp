@@ -1,7 +1,7 @@
 // The orvane program as a process on the fake effect: exit status 0, 1 or 2
 // with one line naming the problem, info's report, --set by name and index,
 // render's eight files and the state file round trip, and a render that
-// loads no drawing library.
+// loads no drawing library and no JACK.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -137,11 +137,11 @@ TEST(OrvaneProgram, RenderWritesTheEightBandsAndStateRoundTrips) {
   EXPECT_EQ(first, second);
 }
 
-// A render draws nothing, so it runs without the drawing, text and display
-// libraries, which the platform layer loads when something is first drawn
-// (as the screenshot's editor is). The dynamic loader names every library it
-// loads when LD_DEBUG=files.
-TEST(OrvaneProgram, OnlyDrawingLoadsTheDrawingLibraries) {
+// A render draws nothing and plays nothing live, so it runs without the
+// drawing, text and display libraries, which the platform layer loads when
+// something is first drawn (as the screenshot's editor is), and without
+// JACK. The dynamic loader names every library it loads when LD_DEBUG=files.
+TEST(OrvaneProgram, ARenderLoadsNeitherTheDrawingLibrariesNorJack) {
   if (!testing::FileExists(testing::kRealEffectPath)) GTEST_SKIP() << "libtrivo4way.so not built";
   ScratchDirectory dir;
   testing::WriteWav(dir.File("in.wav"), 48000, 2, std::vector<double>(2 * 4000, 0.25));
@@ -154,7 +154,7 @@ TEST(OrvaneProgram, OnlyDrawingLoadsTheDrawingLibraries) {
   ASSERT_EQ(render.exitStatus, 0) << render.err;
   ASSERT_EQ(screenshot.exitStatus, 0) << screenshot.err;
   ASSERT_NE(render.err.find("libtrivo4way.so"), std::string::npos) << "LD_DEBUG=files names nothing";
-  for (const char* library : {"libcairo.so", "libpango", "libfontconfig.so", "libX11.so"}) {
+  for (const char* library : {"libcairo.so", "libpango", "libfontconfig.so", "libX11.so", "libjack.so"}) {
     EXPECT_EQ(render.err.find(library), std::string::npos) << library;
   }
   for (const char* library : {"libcairo.so", "libpango"}) {
