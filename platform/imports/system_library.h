@@ -1,7 +1,7 @@
 // The system libraries the layer draws, sets text and talks to the display
 // with (cairo, pango, fontconfig, Xlib) are loaded on first use instead of
-// with the layer: a process that never draws (a render, a plug-in host
-// without the editor open) starts without their forty-odd shared objects.
+// with the layer: a process that never draws (a render) starts without
+// their forty-odd shared objects.
 //
 // Code calls these libraries' functions by their own names, through the
 // headers of this folder (cairo_imports.h, pango_imports.h,
