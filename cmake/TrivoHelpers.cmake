@@ -162,3 +162,65 @@ function(trivo_folder_tests name)
     trivo_register_layer_target(${name} ${folder})
   endif()
 endfunction()
+
+# trivo_relative_run_path(TARGET RUN_PATH [PLATFORM_LINK FOLDER]): TARGET, an
+# installed program or library, carries RUN_PATH ($ORIGIN-relative) as
+# linked, in the build tree and when installed alike. CMake's usual build
+# run path ends in an empty element (room to rewrite it at install), which
+# the loader reads as the current folder. PLATFORM_LINK puts a link to the
+# built libplatform.so in FOLDER of the build tree, where RUN_PATH looks
+# for it (the installed tree has the library itself there).
+function(trivo_relative_run_path target run_path)
+  cmake_parse_arguments(R "" "PLATFORM_LINK" "" ${ARGN})
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH TRUE INSTALL_RPATH "${run_path}")
+  if(R_PLATFORM_LINK)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${R_PLATFORM_LINK}
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:trivo_platform>
+              ${R_PLATFORM_LINK}/$<TARGET_FILE_NAME:trivo_platform>
+      VERBATIM)
+  endif()
+endfunction()
+
+# trivo_built_binaries(DIR OUT): OUT lists every program and shared library
+# defined in DIR and the folders below it.
+function(trivo_built_binaries dir out)
+  set(found "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    trivo_built_binaries(${subdirectory} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# trivo_add_run_path_check(): the CTest test of every built program's and
+# library's run path and of an install's (cmake/CheckRunPaths.cmake). Called
+# once every folder is read.
+function(trivo_add_run_path_check)
+  trivo_built_binaries(${PROJECT_SOURCE_DIR} binaries)
+  list(TRANSFORM binaries REPLACE "^(.+)$" "$<TARGET_FILE:\\1>")
+  list(JOIN binaries "\n" listing)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/built_binaries.txt CONTENT "${listing}\n")
+  set(installed $<TARGET_FILE:orvane> $<TARGET_FILE:trivo4way>)
+  if(TARGET trivo4way_lv2)
+    list(APPEND installed $<TARGET_FILE:trivo4way_lv2> ${TRIVO_LV2_BUNDLE_DIR}/libtrivo4way.so
+         ${TRIVO_LV2_BUNDLE_DIR}/libplatform.so)
+  endif()
+  list(JOIN installed "|" installed)
+  add_test(NAME RunPaths.NoneRelativeToTheCurrentFolder
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            -DBINARIES=${PROJECT_BINARY_DIR}/built_binaries.txt -DINSTALLED=${installed}
+            -DPREFIX=${PROJECT_BINARY_DIR}/run-path-install
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckRunPaths.cmake)
+  # cmake --install writes the build's install_manifest.txt: one at a time.
+  set_tests_properties(RunPaths.NoneRelativeToTheCurrentFolder PROPERTIES
+    LABELS "${TRIVO_ARCH}" RESOURCE_LOCK trivo_install)
+endfunction()

@@ -1,11 +1,11 @@
 # cmake --install: orvane into bin/, the effect library and the windowing
 # layer into lib/, and (x86_64) the LV2 bundle into lib/lv2/trivo4way.lv2
 # with its own copies of both. Everything finds what it needs through
-# relative run paths, nothing through the build folder.
+# relative run paths, nothing through the build folder: each carries the
+# run path it was linked with (trivo_relative_run_path), unchanged here.
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_LIBDIR lib)
 
-set_target_properties(orvane PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 install(TARGETS orvane RUNTIME DESTINATION bin)
 install(TARGETS trivo4way trivo_platform LIBRARY DESTINATION lib)
 

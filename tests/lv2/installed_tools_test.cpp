@@ -118,7 +118,12 @@ TEST(InstalledBundle, ProgramsAndLibrariesFindTheirOwnThroughRelativeRunPaths) {
     while ((at = dynamic.output.find("path: [", at)) != std::string::npos) {
       const std::size_t end = dynamic.output.find(']', at);
       const std::string entry = dynamic.output.substr(at + 7, end - at - 7);
-      EXPECT_EQ(entry.rfind("$ORIGIN", 0), 0u) << file << " has run path " << entry;
+      // Each element: an empty one is the current folder to the loader.
+      for (std::size_t from = 0, colon = 0; colon != std::string::npos; from = colon + 1) {
+        colon = entry.find(':', from);
+        const std::string element = entry.substr(from, colon - from);
+        EXPECT_EQ(element.rfind("$ORIGIN", 0), 0u) << file << " has run path [" << entry << "]";
+      }
       at = end;
     }
   }
