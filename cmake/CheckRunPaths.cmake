@@ -1,4 +1,4 @@
-# The run-path check: cmake -DBUILD_DIR=<build folder> -DBINARIES=<list file>
+# The run-path check: cmake -DBUILD=<build folder> -DBINARIES=<list file>
 #   -DINSTALLED="<file>|<file>..." -DPREFIX=<scratch folder> -P CheckRunPaths.cmake
 #
 # The loader reads an empty run-path element, or one starting with neither
@@ -34,7 +34,7 @@ function(check_run_path file)
   endif()
   string(REPLACE ":" ";" elements "${path}")
   foreach(element IN LISTS elements)
-    string(FIND "${element}/" "${BUILD_DIR}/" in_build)
+    string(FIND "${element}/" "${BUILD}/" in_build)
     if(NOT element MATCHES "^(/|\\$ORIGIN(/|$)|\\$\\{ORIGIN\\}(/|$))")
       fail("${file}: run-path element '${element}' is relative to the current folder")
     elseif("NO_BUILD_DIR" IN_LIST ARGN AND in_build EQUAL 0)
@@ -72,12 +72,7 @@ foreach(file IN LISTS installed)
   endif()
 endforeach()
 
-file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
-                RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install ${BUILD_DIR} --prefix ${PREFIX} failed: ${status}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/InstallForTests.cmake)
 file(GLOB_RECURSE copied LIST_DIRECTORIES false ${PREFIX}/*)
 set(copied_elf 0)
 foreach(file IN LISTS copied)

@@ -216,7 +216,7 @@ function(trivo_add_run_path_check)
   endif()
   list(JOIN installed "|" installed)
   add_test(NAME RunPaths.NoneRelativeToTheCurrentFolder
-    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
             -DBINARIES=${PROJECT_BINARY_DIR}/built_binaries.txt -DINSTALLED=${installed}
             -DPREFIX=${PROJECT_BINARY_DIR}/run-path-install
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckRunPaths.cmake)

@@ -1,4 +1,4 @@
-# cmake -DPREFIX=... -DBUILD=... -P install_for_tests.cmake: a fresh install
+# cmake -DPREFIX=... -DBUILD=... -P InstallForTests.cmake (or include it): a fresh install
 # of the build into PREFIX.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
