@@ -4,6 +4,9 @@
 //   BM_Process/block/delay        a block of Process, every band delayed
 //   BM_FilterOnly/block           the eight band filters alone (FilterSteadyBands,
 //                                 all eight in one call, as Process runs them)
+//   BM_ProcessBesideItsFilters/block  the two alternately, each call timed:
+//                                 the counter share is Process less its
+//                                 filters over the filters (fastest tenths)
 //   BM_ProcessAfterRedesign/block the blocks of a host that sends a new
 //                                 frequency for the lowest crossover point
 //                                 (locked, so bands 1 and 2 of both linked
@@ -20,6 +23,7 @@
 //   build/x86_64-release/bench/bench_process_costs
 #include <algorithm>
 #include <chrono>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 #include "engine/band_chain.h"
@@ -102,8 +106,36 @@ void BM_ProcessAfterRedesignAll(benchmark::State& state) {
   });
 }
 
+// Process and its eight band filters alone, called alternately and each
+// call timed on its own: on a shared machine both meet the same
+// interference, and the share from their fastest tenths is steadier than
+// one from two averages taken one after the other.
+void BM_ProcessBesideItsFilters(benchmark::State& state) {
+  SteepProcessRig rig(static_cast<int>(state.range(0)));
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> process, filters;
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    rig.Process();
+    const Clock::time_point t1 = Clock::now();
+    FilterOnly(rig);
+    const Clock::time_point t2 = Clock::now();
+    process.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+    filters.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+  }
+  auto tenth = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 10];
+  };
+  const double processNs = tenth(process), filtersNs = tenth(filters);
+  state.counters["process_p10_ns"] = processNs;
+  state.counters["filters_p10_ns"] = filtersNs;
+  state.counters["share"] = filtersNs > 0 ? (processNs - filtersNs) / filtersNs : 0.0;
+}
+
 BENCHMARK(BM_Process)->ArgsProduct({{32, 64, 512, 4096}, {0}})->Args({64, 65536})->Args({512, 65536});
 BENCHMARK(BM_FilterOnly)->Arg(32)->Arg(64)->Arg(512)->Arg(4096);
+BENCHMARK(BM_ProcessBesideItsFilters)->Arg(512);
 BENCHMARK(BM_ProcessAfterRedesign)->Arg(512);
 BENCHMARK(BM_ProcessAfterRedesignAll)->Arg(512);
 

@@ -32,6 +32,8 @@ FIGURES = [
      "BM_ProcessPlain/512", "BM_ProcessChosen/512"),
     ("x86_64", "Non-filter share of Process 512 (Process less its filters, over the filters)",
      "share", 0.25, "BM_FilterOnly/512", "BM_Process/512/0"),
+    ("x86_64", "Non-filter share of Process 512, calls alternating (fastest tenths)", "counter", 0.25,
+     "share", "BM_ProcessBesideItsFilters/512"),
     ("x86_64", "Block of 64 with 65,536-sample delays / undelayed block of 64", "ratio", 1.25,
      "BM_Process/64/0", "BM_Process/64/65536"),
     ("x86_64", "Block 512 under automation (a redesign each block) / plain block 512", "ratio",
