@@ -23,12 +23,12 @@
 //   build/x86_64-release/bench/bench_process_costs
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <benchmark/benchmark.h>
 
 #include "engine/band_chain.h"
 #include "engine/crossover.h"
 #include "engine/host_parameters.h"
+#include "alternating_calls.h"
 #include "steep_process_rig.h"
 
 namespace trivo {
@@ -107,30 +107,13 @@ void BM_ProcessAfterRedesignAll(benchmark::State& state) {
 }
 
 // Process and its eight band filters alone, called alternately and each
-// call timed on its own: on a shared machine both meet the same
-// interference, and the share from their fastest tenths is steadier than
-// one from two averages taken one after the other.
+// call timed (alternating_calls.h): the share from their fastest tenths.
 void BM_ProcessBesideItsFilters(benchmark::State& state) {
   SteepProcessRig rig(static_cast<int>(state.range(0)));
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> process, filters;
-  for (auto _ : state) {
-    const Clock::time_point t0 = Clock::now();
-    rig.Process();
-    const Clock::time_point t1 = Clock::now();
-    FilterOnly(rig);
-    const Clock::time_point t2 = Clock::now();
-    process.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
-    filters.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
-  }
-  auto tenth = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 10];
-  };
-  const double processNs = tenth(process), filtersNs = tenth(filters);
-  state.counters["process_p10_ns"] = processNs;
-  state.counters["filters_p10_ns"] = filtersNs;
-  state.counters["share"] = filtersNs > 0 ? (processNs - filtersNs) / filtersNs : 0.0;
+  const bench::FastestTenths t = bench::TimeAlternately(state, [&] { rig.Process(); }, [&] { FilterOnly(rig); });
+  state.counters["process_p10_ns"] = t.firstNs;
+  state.counters["filters_p10_ns"] = t.secondNs;
+  state.counters["share"] = t.secondNs > 0 ? (t.firstNs - t.secondNs) / t.secondNs : 0.0;
 }
 
 BENCHMARK(BM_Process)->ArgsProduct({{32, 64, 512, 4096}, {0}})->Args({64, 65536})->Args({512, 65536});

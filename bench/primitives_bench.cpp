@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "engine/primitives/fft.h"
 #include "engine/primitives/iir.h"
 #include "engine/primitives/variants.h"
+#include "alternating_calls.h"
 
 namespace {
 
@@ -105,34 +104,18 @@ void BM_FftwR2c8192Measure(benchmark::State& state) {
 }
 BENCHMARK(BM_FftwR2c8192Measure);
 
-// Both transforms alternately, each call timed on its own: on a shared
-// machine both meet the same interference, and the ratio of their fastest
-// tenth (ours / FFTW's, below 1 when ours is faster) is steadier than two
-// averages taken one after the other.
+// Both transforms alternately, each call timed (alternating_calls.h): the
+// ratio of their fastest tenths (ours / FFTW's, below 1 when ours is faster).
 void BM_FftOursOverFftw8192(benchmark::State& state) {
   OurFft fft(kFftOrder);
   FftwMeasured fftw;
   const std::vector<double> x = TestSignal(kFftSize);
   std::vector<double> y(kFftSize);
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> ours, theirs;
-  for (auto _ : state) {
-    const Clock::time_point t0 = Clock::now();
-    fft.Run(x, y);
-    const Clock::time_point t1 = Clock::now();
-    fftw.Run();
-    const Clock::time_point t2 = Clock::now();
-    ours.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
-    theirs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
-  }
-  auto tenth = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 10];
-  };
-  const double oursNs = tenth(ours), theirsNs = tenth(theirs);
-  state.counters["ours_p10_ns"] = oursNs;
-  state.counters["fftw_p10_ns"] = theirsNs;
-  state.counters["ratio"] = theirsNs > 0 ? oursNs / theirsNs : 0.0;
+  const trivo::bench::FastestTenths t =
+      trivo::bench::TimeAlternately(state, [&] { fft.Run(x, y); }, [&] { fftw.Run(); });
+  state.counters["ours_p10_ns"] = t.firstNs;
+  state.counters["fftw_p10_ns"] = t.secondNs;
+  state.counters["ratio"] = t.secondNs > 0 ? t.firstNs / t.secondNs : 0.0;
   state.SetLabel(trivo::ActiveKernels().name);
 }
 BENCHMARK(BM_FftOursOverFftw8192);
