@@ -30,7 +30,7 @@ void StreamToFloats(const double* from, std::size_t count, double factor, float*
   for (; i + 4 <= count; i += 4) {
     const __m128 low = _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(from + i), f));
     const __m128 high = _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(from + i + 2), f));
-    _mm_store_ps(to + i, _mm_movelh_ps(low, high));
+    _mm_stream_ps(to + i, _mm_movelh_ps(low, high));
   }
   for (; i < count; ++i) one(i);
   _mm_sfence();
